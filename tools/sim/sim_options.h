@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torlin::sim {
+
+struct SimOptions {
+    int games = 1;
+    std::uint64_t seed = 1;
+    int initialScore = 25;
+    int firstGameNo = 1;
+    std::optional<std::vector<int>> deck;  // one deal from this deck
+    int gameNo = 1;
+    int dealNo = 1;
+    std::optional<std::array<int, 4>> scores;
+    bool quiet = false;
+    bool readable = false;
+};
+
+struct ParsedOptions {
+    std::optional<SimOptions> options;
+    std::string error;  // one line when options is empty
+};
+
+ParsedOptions parseSimOptions(const std::vector<std::string>& arguments);
+
+}  // namespace torlin::sim
