@@ -5,9 +5,15 @@
 namespace torlin::engine {
 
 void HandRow::clear() {
-    cards.fill(EmptyCard);
-    values.fill(EmptyValue);
-    marks.fill(0);
+    // Copying one prepared empty row is much cheaper than three fills, and a deal clears four.
+    static const HandRow empty = [] {
+        HandRow row{WithoutClearing{}};
+        row.cards.fill(EmptyCard);
+        row.values.fill(EmptyValue);
+        row.marks.fill(0);
+        return row;
+    }();
+    *this = empty;
 }
 
 void HandRow::emptySlot(int slot) {
@@ -93,12 +99,15 @@ CardCode HandRow::lowestAbove(char suitChar, std::uint8_t value) const {
     return best;
 }
 
-void HandRow::sortForTrump(char trump) {
+int HandRow::sortForTrump(char trump) {
     // Insertion sort on precomputed keys: stable, and the hand is nearly always sorted already.
     std::array<int, HandSize + 1> key{};
+    int count = 0;
     for (int slot = 1; slot <= HandSize; ++slot) {
+        const bool empty = cards[slot] == EmptyCard;
+        count += !empty;
         key[static_cast<std::size_t>(slot)] =
-            cards[slot] == EmptyCard ? 200 : (cards[slot].suit == trump ? 100 : 0) + values[slot];
+            empty ? 200 : (cards[slot].suit == trump ? 100 : 0) + values[slot];
     }
     for (int slot = 2; slot <= HandSize; ++slot) {
         const int movingKey = key[static_cast<std::size_t>(slot)];
@@ -118,6 +127,7 @@ void HandRow::sortForTrump(char trump) {
         values[at] = value;
         marks[at] = mark;
     }
+    return count;
 }
 
 bool Trick::containsSuit(char suitChar) const {

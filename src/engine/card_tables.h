@@ -48,8 +48,12 @@ struct HandRow {
     CardCode lowestAbove(char suitChar, std::uint8_t value) const;
 
     // Non-trumps ascending by value regardless of suit, then trumps ascending, then empty slots;
-    // equal values keep their relative order.
-    void sortForTrump(char trump);
+    // equal values keep their relative order. Returns the number of cards.
+    int sortForTrump(char trump);
+
+private:
+    struct WithoutClearing {};
+    explicit HandRow(WithoutClearing) {}
 };
 
 using HandTable = OneBased<HandRow, SeatCount>;

@@ -35,8 +35,14 @@ constexpr std::array<JokerArt, 3> JokerArtNames{
 }  // namespace
 
 std::uint8_t rankValue(char rankChar) {
-    const auto* found = std::find(RankOrder.begin(), RankOrder.end(), rankChar);
-    return found == RankOrder.end() ? 0 : static_cast<std::uint8_t>(found - RankOrder.begin() + 1);
+    static constexpr auto ValueByByte = [] {
+        std::array<std::uint8_t, 256> values{};
+        for (std::size_t index = 0; index < RankOrder.size(); ++index) {
+            values[static_cast<unsigned char>(RankOrder[index])] = static_cast<std::uint8_t>(index + 1);
+        }
+        return values;
+    }();
+    return ValueByByte[static_cast<unsigned char>(rankChar)];
 }
 
 CardCode cardFromNumber(int number) {

@@ -809,9 +809,7 @@ bool Engine::facesShown(int seat) const { return seat == LocalSeat || state_.Sho
 
 // Drawing a hand sorts it and recounts its cards, so every table keeps the same slot order.
 void Engine::redrawHand(int seat, bool faces) {
-    HandRow& hand = state_.hands[seat];
-    hand.sortForTrump(state_.Trump);
-    state_.handCount[seat] = hand.cardCount();
+    state_.handCount[seat] = state_.hands[seat].sortForTrump(state_.Trump);
     view_.drawHand(seat, faces);
 }
 

@@ -33,19 +33,17 @@ std::uint64_t SeededRandom::next() {
     return result;
 }
 
-// Lemire's multiply-and-reject: unbiased for every range.
+// Lemire's multiply-and-reject on 32 bits: unbiased for every range the game asks for.
 int SeededRandom::uniform(int low, int high) {
-    const auto range = static_cast<std::uint64_t>(high - low) + 1;
-    __uint128_t product = static_cast<__uint128_t>(next()) * range;
-    auto fraction = static_cast<std::uint64_t>(product);
-    if (fraction < range) {
-        const std::uint64_t threshold = -range % range;
-        while (fraction < threshold) {
-            product = static_cast<__uint128_t>(next()) * range;
-            fraction = static_cast<std::uint64_t>(product);
+    const auto range = static_cast<std::uint32_t>(high - low) + 1;
+    auto product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(next() >> 32)) * range;
+    if (static_cast<std::uint32_t>(product) < range) {
+        const std::uint32_t threshold = -range % range;
+        while (static_cast<std::uint32_t>(product) < threshold) {
+            product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(next() >> 32)) * range;
         }
     }
-    return low + static_cast<int>(product >> 64);
+    return low + static_cast<int>(product >> 32);
 }
 
 int ScriptedRandom::uniform(int low, int high) {
