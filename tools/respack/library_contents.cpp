@@ -1,26 +1,17 @@
 #include "respack/library_contents.h"
 
-#include <array>
+#include <map>
+#include <vector>
 
 namespace torlin::respack {
 
-namespace {
-
-struct LibraryContents {
-    std::string_view name;
-    std::span<const Generator> generators;
-};
-
-// Each library lists its generators here; the build runs torlin-respack once per library.
-constexpr std::array<LibraryContents, 0> Libraries{};
-
-}  // namespace
-
 std::span<const Generator> generatorsOf(std::string_view libraryName) {
-    for (const LibraryContents& library : Libraries) {
-        if (library.name == libraryName) return library.generators;
-    }
-    return {};
+    // Each library lists its generators here; the build runs torlin-respack once per library.
+    static const std::map<std::string_view, std::vector<Generator>> libraries = {
+    };
+    const auto found = libraries.find(libraryName);
+    if (found == libraries.end()) return {};
+    return found->second;
 }
 
 }  // namespace torlin::respack
