@@ -252,6 +252,14 @@ TEST(Draw, FourFullExchangesUseUpTheStockEndingWithTheTrumpCard) {
     EXPECT_TRUE(table.state().hands[4].contains(card("6ч")));
 }
 
+// An engine without a deal: the tests put their position on the table themselves.
+struct BareTable {
+    RecordingView view;
+    NullSender sender;
+    ScriptedRandom unused{{}};
+    Engine engine{view, sender, unused};
+};
+
 // Puts a trick position on the table directly: every seat plays, `leader` leads.
 void startTrick(Engine& engine, char trump, int leader, const std::array<std::string, 4>& hands) {
     GameState& state = engine.mutableState();
@@ -294,10 +302,9 @@ TEST(Tricks, WinnerByTrumpThenSuitLedAndTheAceOfSpadesRule) {
         {"the highest of several trumps", suit::Hearts, {"Тб", "6ч", "Вч", "7ч"}, 3},
     };
     for (const auto& c : cases) {
-        RecordingView view;
-        NullSender sender;
-        ScriptedRandom unused({});
-        Engine engine(view, sender, unused);
+        BareTable table;
+        Engine& engine = table.engine;
+        RecordingView& view = table.view;
         startTrick(engine, c.trump, 1,
                    {c.cardsInOrder[0], c.cardsInOrder[1], c.cardsInOrder[2], c.cardsInOrder[3]});
         for (const char* code : c.cardsInOrder) play(engine, code);
@@ -314,10 +321,9 @@ TEST(Tricks, WinnerByTrumpThenSuitLedAndTheAceOfSpadesRule) {
 }
 
 TEST(Tricks, TorlinIsAnnouncedAndTheSeatCountsAsHoldingNoTrump) {
-    RecordingView view;
-    NullSender sender;
-    ScriptedRandom unused({});
-    Engine engine(view, sender, unused);
+    BareTable table;
+    Engine& engine = table.engine;
+    RecordingView& view = table.view;
     startTrick(engine, suit::Hearts, 1, {"Тч", "7ч", "Тп", "8ч"});
     for (const char* code : {"Тч", "7ч", "Тп", "8ч"}) play(engine, code);
     EXPECT_NE(std::find(view.effects.begin(), view.effects.end(), "WPlMore wait"), view.effects.end());
@@ -327,10 +333,8 @@ TEST(Tricks, TorlinIsAnnouncedAndTheSeatCountsAsHoldingNoTrump) {
 }
 
 TEST(Tricks, APassedSeatIsSkippedAndTheTrickStillCompletes) {
-    RecordingView view;
-    NullSender sender;
-    ScriptedRandom unused({});
-    Engine engine(view, sender, unused);
+    BareTable table;
+    Engine& engine = table.engine;
     startTrick(engine, suit::Hearts, 1, {"9б", "", "Вб", "7б"});
     engine.mutableState().Plays[2] = 0;
     play(engine, "9б");
@@ -364,10 +368,8 @@ TEST(Scoring, TricksPenaltiesAndTheAceOfSpades) {
         {"nobody plays: nothing changes", suit::Hearts, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, true, {25, 25, 25, 25}},
     };
     for (const ScoringCase& c : cases) {
-        RecordingView view;
-        NullSender sender;
-        ScriptedRandom unused({});
-        Engine engine(view, sender, unused);
+        BareTable table;
+        Engine& engine = table.engine;
         GameState& state = engine.mutableState();
         state.GameRunning = true;
         state.Phase = phase::DealPlayed;
@@ -389,10 +391,9 @@ TEST(Scoring, TricksPenaltiesAndTheAceOfSpades) {
 }
 
 TEST(Scoring, GameEndsBelowOneAndResultsComeFromTheScoreDifferences) {
-    RecordingView view;
-    NullSender sender;
-    ScriptedRandom unused({});
-    Engine engine(view, sender, unused);
+    BareTable table;
+    Engine& engine = table.engine;
+    RecordingView& view = table.view;
     GameState& state = engine.mutableState();
     state.GameRunning = true;
     state.Phase = phase::DealPlayed;
