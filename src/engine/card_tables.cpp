@@ -22,6 +22,15 @@ void HandRow::emptySlot(int slot) {
     marks[slot] = 0;
 }
 
+void HandRow::removeSlot(int slot) {
+    for (int at = slot; at < HandSize; ++at) {
+        cards[at] = cards[at + 1];
+        values[at] = values[at + 1];
+        marks[at] = marks[at + 1];
+    }
+    emptySlot(HandSize);
+}
+
 void HandRow::put(int slot, const DeckEntry& entry) {
     cards[slot] = entry.code;
     values[slot] = entry.value;
@@ -101,13 +110,13 @@ CardCode HandRow::lowestAbove(char suitChar, std::uint8_t value) const {
 
 int HandRow::sortForTrump(char trump) {
     // Insertion sort on precomputed keys: stable, and the hand is nearly always sorted already.
+    // An empty slot's value 99 sorts it after every card; a trump adds 10 to its value.
     std::array<int, HandSize + 1> key{};
     int count = 0;
     for (int slot = 1; slot <= HandSize; ++slot) {
-        const bool empty = cards[slot] == EmptyCard;
-        count += !empty;
-        key[static_cast<std::size_t>(slot)] =
-            empty ? 200 : (cards[slot].suit == trump ? 100 : 0) + values[slot];
+        const int value = values[slot];
+        count += value != EmptyValue;
+        key[static_cast<std::size_t>(slot)] = value + (cards[slot].suit == trump ? 10 : 0);
     }
     for (int slot = 2; slot <= HandSize; ++slot) {
         const int movingKey = key[static_cast<std::size_t>(slot)];

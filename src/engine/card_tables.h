@@ -34,6 +34,8 @@ struct HandRow {
     HandRow() { clear(); }
     void clear();
     void emptySlot(int slot);
+    // Takes the card out and closes the gap, so a sorted hand stays sorted.
+    void removeSlot(int slot);
     void put(int slot, const DeckEntry& entry);
 
     bool contains(CardCode card) const;

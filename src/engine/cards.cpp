@@ -52,10 +52,17 @@ CardCode cardFromNumber(int number) {
 }
 
 int cardNumber(CardCode card) {
+    static constexpr auto SuitByByte = [] {
+        std::array<std::uint8_t, 256> positions{};
+        for (std::size_t index = 0; index < SuitOrder.size(); ++index) {
+            positions[static_cast<unsigned char>(SuitOrder[index])] = static_cast<std::uint8_t>(index + 1);
+        }
+        return positions;
+    }();
     const int value = rankValue(card.rank);
-    const auto* suitAt = std::find(SuitOrder.begin(), SuitOrder.end(), card.suit);
-    if (value == 0 || suitAt == SuitOrder.end()) return 0;
-    return (value - 1) * 4 + static_cast<int>(suitAt - SuitOrder.begin()) + 1;
+    const int suitPosition = SuitByByte[static_cast<unsigned char>(card.suit)];
+    if (value == 0 || suitPosition == 0) return 0;
+    return (value - 1) * 4 + suitPosition;
 }
 
 std::string_view suitResourcePrefix(char suitChar) {

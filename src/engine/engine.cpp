@@ -612,8 +612,10 @@ void Engine::cardStep(int slot, bool sendFlag) {
         state_.trick.cards[position] = card;
         state_.trick.values[position] = hand.values[slot];
         if (position == 1) state_.LedSuit = card.suit;
-        hand.emptySlot(slot);
-        redrawHand(seat, facesShown(seat));
+        // The cards after the played one move up: the hand stays sorted without a new sort.
+        hand.removeSlot(slot);
+        --state_.handCount[seat];
+        view_.drawHand(seat, facesShown(seat));
         view_.flyToTable(seat, slot, card);
         view_.drawTablePlace(seat, card);
         if (position >= 2 && state_.trick.cards[1] == aceOf(state_.Trump) && card == AceOfSpades) {

@@ -36,7 +36,10 @@ SimRun runSim(const std::string& arguments) {
 
 std::string deckList(int first, int last, const std::string& tail = "") {
     std::string list;
-    for (int n = first; n <= last; ++n) list += (list.empty() ? "" : ",") + std::to_string(n);
+    for (int n = first; n <= last; ++n) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(n);
+    }
     return list + tail;
 }
 
@@ -86,7 +89,10 @@ TEST(SimCommand, OneDealFromAGivenDeck) {
     // Deck positions 1..36 hold card numbers 36, 35, ..., 1: seat 4 gets the four aces and a king;
     // cards of equal value keep their deck order.
     std::string deck;
-    for (int n = 36; n >= 1; --n) deck += (deck.empty() ? "" : ",") + std::to_string(n);
+    for (int n = 36; n >= 1; --n) {
+        if (!deck.empty()) deck += ',';
+        deck += std::to_string(n);
+    }
     const SimRun run = runSim("--deck " + deck + " --game-no 2 --deal-no 3 --scores 10,11,12,13");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);

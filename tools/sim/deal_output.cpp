@@ -66,7 +66,10 @@ std::string cardsText(const Range& cards) {
 
 std::string numbersText(const std::array<int, 4>& numbers) {
     std::string text;
-    for (int number : numbers) text += (text.empty() ? "" : ", ") + std::to_string(number);
+    for (int number : numbers) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(number);
+    }
     return text;
 }
 

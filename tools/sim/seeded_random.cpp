@@ -4,33 +4,12 @@
 
 namespace torlin::sim {
 
-namespace {
-
-std::uint64_t splitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t rotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-}  // namespace
-
-SeededRandom::SeededRandom(std::uint64_t seed) {
-    for (std::uint64_t& word : state_) word = splitMix(seed);
-}
+SeededRandom::SeededRandom(std::uint64_t seed) : state_(seed) {}
 
 std::uint64_t SeededRandom::next() {
-    const std::uint64_t result = rotateLeft(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = rotateLeft(state_[3], 45);
-    return result;
+    state_ += 0xA0761D6478BD642FULL;
+    const __uint128_t product = static_cast<__uint128_t>(state_) * (state_ ^ 0xE7037ED1A0B428DBULL);
+    return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
 }
 
 // Lemire's multiply-and-reject on 32 bits: unbiased for every range the game asks for.

@@ -7,7 +7,7 @@
 
 namespace torlin::sim {
 
-// xoshiro256** seeded through splitmix64: fast, and the same seed gives the same games.
+// wyrand: one multiply per number, passes BigCrush, and the same seed gives the same games.
 class SeededRandom : public engine::RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed);
@@ -15,7 +15,7 @@ public:
 
 private:
     std::uint64_t next();
-    std::uint64_t state_[4];
+    std::uint64_t state_;
 };
 
 // Hands out the numbers it was given, so the shuffle lays out exactly that deck.
