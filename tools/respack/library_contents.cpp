@@ -1,5 +1,7 @@
 #include "respack/library_contents.h"
 
+#include "respack/pictures/picture_generators.h"
+
 #include <map>
 #include <vector>
 
@@ -8,6 +10,11 @@ namespace torlin::respack {
 std::span<const Generator> generatorsOf(std::string_view libraryName) {
     // Each library lists its generators here; the build runs torlin-respack once per library.
     static const std::map<std::string_view, std::vector<Generator>> libraries = {
+        {"TorlinOwn.dll", {pictures::blankPicture, pictures::cardMarks, pictures::deckIcons, pictures::tableFrames,
+                           pictures::scoreBoards, pictures::turnPointers, pictures::stars, pictures::speechBars,
+                           pictures::timerIcons, pictures::buttonFaces, pictures::menuPictures,
+                           pictures::menuAnimations, pictures::captions, pictures::medals, pictures::cursors}},
+        {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute}},
     };
     const auto found = libraries.find(libraryName);
     if (found == libraries.end()) return {};

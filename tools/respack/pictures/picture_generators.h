@@ -1,0 +1,28 @@
+#pragma once
+
+#include "respack/resource_set.h"
+
+namespace torlin::respack::pictures {
+
+// The program's own pictures, one family each.
+ResourceSet blankPicture();
+ResourceSet cardMarks();
+ResourceSet deckIcons();
+ResourceSet tableFrames();
+ResourceSet scoreBoards();
+ResourceSet turnPointers();
+ResourceSet stars();
+ResourceSet speechBars();
+ResourceSet timerIcons();
+ResourceSet buttonFaces();
+ResourceSet menuPictures();
+ResourceSet menuAnimations();
+ResourceSet captions();
+ResourceSet medals();
+ResourceSet cursors();
+
+// The design library: the second main-menu background and the click salute.
+ResourceSet lilacBackground();
+ResourceSet touchSalute();
+
+}  // namespace torlin::respack::pictures
