@@ -40,14 +40,15 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // One read into a buffer of the file's size: libraries run to tens of megabytes. Folders
+    // and other non-files have no size and read as nothing.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    // One read into a buffer of the file's size: libraries run to tens of megabytes.
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
     std::string content(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(content.data(), size)) return std::nullopt;
+    if (!in.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return content;
 }
 

@@ -44,6 +44,7 @@ TEST_F(AtomicFileTest, FailedRenameKeepsTheOldContentAndCleansUp) {
 TEST_F(AtomicFileTest, MissingFolderFailsAndMissingFileReadsAsNothing) {
     EXPECT_FALSE(writeFileAtomically(dir / "absent" / "x", "x"));
     EXPECT_EQ(readWholeFile(dir / "absent.txt"), std::nullopt);
+    EXPECT_EQ(readWholeFile(dir), std::nullopt) << "a folder is not a file";
 }
 
 }  // namespace
