@@ -1,6 +1,7 @@
 #include "respack/library_contents.h"
 
 #include "respack/pictures/picture_generators.h"
+#include "respack/sound/sound_generators.h"
 
 #include <map>
 #include <vector>
@@ -13,7 +14,9 @@ std::span<const Generator> generatorsOf(std::string_view libraryName) {
         {"TorlinOwn.dll", {pictures::blankPicture, pictures::cardMarks, pictures::deckIcons, pictures::tableFrames,
                            pictures::scoreBoards, pictures::turnPointers, pictures::stars, pictures::speechBars,
                            pictures::timerIcons, pictures::buttonFaces, pictures::menuPictures,
-                           pictures::menuAnimations, pictures::captions, pictures::medals, pictures::cursors}},
+                           pictures::menuAnimations, pictures::captions, pictures::medals, pictures::cursors,
+                           soundEffects, backgroundSong}},
+        {"QimCVoice3.dll", {cardVoices}},
         {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute}},
     };
     const auto found = libraries.find(libraryName);
