@@ -1,0 +1,148 @@
+#include "contact_sheet.h"
+
+#include "presentation/card_slot.h"
+#include "presentation/catalogue_large_face.h"
+#include "presentation/catalogue_styles.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <iostream>
+
+namespace torlin::contactsheet {
+
+namespace {
+
+using presentation::Catalogue;
+
+constexpr int LabelWidth = 260;
+constexpr int Gap = 3;
+constexpr QSize BackgroundThumbnail{228, 150};
+constexpr int NarrowFaceStyle = 28;
+
+// Large pictures are shown as the table draws them: fitted to the card cell, corners cut.
+QImage asDrawn(const Catalogue& catalogue, const QImage& picture, bool turned) {
+    if (picture.isNull() || !catalogue.cardCell().isLargeArt()) return picture;
+    const QSize cell(catalogue.cardWidth(), catalogue.cardHeight());
+    return presentation::largeFaceForCell(picture, turned ? cell.transposed() : cell, catalogue.window().scale);
+}
+
+QString labelWithMessages(const QString& label, Review& review) {
+    QString text = label;
+    for (const std::string& message : review.messages) text += "\n" + QString::fromStdString(message);
+    review.messages.clear();
+    return text;
+}
+
+}  // namespace
+
+std::vector<SheetRow> faceRows(Review& review) {
+    std::vector<SheetRow> rows;
+    for (int style = 0; style < presentation::FaceStyleCount; ++style) {
+        review.settings.faceStyle = style;
+        review.settings.backStyle = 0;
+        review.catalogue.loadFaces();
+        SheetRow row;
+        for (int slot = 1; slot <= presentation::CardSlotCount; ++slot) {
+            const QImage* face = review.catalogue.facePicture(engine::cardFromNumber(slot));
+            row.pictures.push_back(face ? asDrawn(review.catalogue, *face, false) : QImage());
+        }
+        for (int suit = 0; suit < 4; ++suit) row.pictures.push_back(review.catalogue.smallSuitSymbol(suit));
+        for (int suit = 0; suit < 4; ++suit) row.pictures.push_back(review.catalogue.largeSuitSymbol(suit));
+        const auto codes = presentation::faceStyleCodes(style);
+        QString label = QString("Deck %1 %2").arg(style).arg(QString::fromLatin1(codes.base.data(), codes.base.size()));
+        const auto unread = std::count_if(row.pictures.begin(), row.pictures.end(),
+                                          [](const QImage& picture) { return picture.isNull(); });
+        if (unread > 0) {
+            review.messages.push_back(std::to_string(unread) + " pictures unreadable");
+            std::cerr << label.toStdString() << ": " << unread << " pictures unreadable\n";
+        }
+        row.label = labelWithMessages(label, review);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<SheetRow> backRows(Review& review) {
+    std::vector<SheetRow> rows;
+    std::vector<int> deckStyles{0};
+    if (review.catalogue.cardCell().isLargeArt()) deckStyles.push_back(NarrowFaceStyle);
+    for (const int deckStyle : deckStyles) {
+        for (int style = 0; style < presentation::BackStyleCount; ++style) {
+            review.settings.faceStyle = deckStyle;
+            review.settings.backStyle = style;
+            review.catalogue.loadFaces();
+            SheetRow row;
+            for (const bool turned : {false, true}) {
+                for (int back = 1; back <= Catalogue::MaxBacks; ++back) {
+                    const QImage& picture = review.catalogue.backPicture(back, turned);
+                    if (!picture.isNull()) row.pictures.push_back(asDrawn(review.catalogue, picture, turned));
+                }
+            }
+            const QString deck = deckStyle == 0 ? "wide" : "narrow";
+            row.label = labelWithMessages(QString("Backs %1 (%2 deck)").arg(style).arg(deck), review);
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::vector<SheetRow> backgroundRows(Review& review) {
+    std::vector<SheetRow> rows;
+    for (int set = 1; set <= 10; ++set) {
+        SheetRow row;
+        for (int tint = 0; tint <= 6; ++tint) {
+            review.settings.backgroundPicture = set;
+            review.settings.backgroundVariant = tint;
+            review.catalogue.loadBackground(false);
+            row.pictures.push_back(review.catalogue.background().scaled(BackgroundThumbnail, Qt::KeepAspectRatio,
+                                                                        Qt::SmoothTransformation));
+        }
+        row.label = labelWithMessages(QString("Background set %1").arg(set), review);
+        rows.push_back(std::move(row));
+    }
+    review.catalogue.loadBackground(true);
+    rows.push_back({labelWithMessages("Second design", review),
+                    {review.catalogue.background().scaled(BackgroundThumbnail, Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation)}});
+    return rows;
+}
+
+QImage renderSheet(const std::vector<SheetRow>& rows) {
+    int width = 0;
+    int height = 0;
+    for (const SheetRow& row : rows) {
+        int rowWidth = LabelWidth;
+        int rowHeight = 40;
+        for (const QImage& picture : row.pictures) {
+            rowWidth += std::max(picture.width(), 10) + Gap;
+            rowHeight = std::max(rowHeight, picture.height());
+        }
+        width = std::max(width, rowWidth);
+        height += rowHeight + 2 * Gap;
+    }
+    QImage sheet(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    // A mid green like the table, so that transparent corners and light edges both show.
+    sheet.fill(QColor(40, 110, 60));
+    QPainter painter(&sheet);
+    painter.setPen(Qt::white);
+    int y = 0;
+    for (const SheetRow& row : rows) {
+        int rowHeight = 40;
+        int x = LabelWidth;
+        for (const QImage& picture : row.pictures) {
+            if (picture.isNull()) {
+                painter.fillRect(x, y + Gap, 10, 10, Qt::red);  // a picture the catalogue could not read
+            } else {
+                painter.drawImage(x, y + Gap, picture);
+            }
+            x += std::max(picture.width(), 10) + Gap;
+            rowHeight = std::max(rowHeight, picture.height());
+        }
+        painter.drawText(QRect(4, y + Gap, LabelWidth - 8, rowHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         row.label);
+        y += rowHeight + 2 * Gap;
+    }
+    return sheet;
+}
+
+}  // namespace torlin::contactsheet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "presentation/catalogue.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace torlin::contactsheet {
+
+// One labelled row of pictures on the sheet.
+struct SheetRow {
+    QString label;
+    std::vector<QImage> pictures;
+};
+
+// The catalogue under review, with the settings it reads its choices from and the messages
+// it has reported since the last row.
+struct Review {
+    presentation::Catalogue& catalogue;
+    settings::Settings& settings;
+    std::vector<std::string>& messages;
+};
+
+// Every deck style's faces and suit symbols, a row per style.
+std::vector<SheetRow> faceRows(Review& review);
+// Every back style's backs, upright then turned, a row per style (and, for large art, once
+// more with a narrow deck style selected).
+std::vector<SheetRow> backRows(Review& review);
+// Every background, a row per set with its tints, and the second design's picture.
+std::vector<SheetRow> backgroundRows(Review& review);
+
+QImage renderSheet(const std::vector<SheetRow>& rows);
+
+}  // namespace torlin::contactsheet
