@@ -1,5 +1,6 @@
 #include "respack/library_contents.h"
 
+#include "respack/cardart/card_art_generators.h"
 #include "respack/pictures/picture_generators.h"
 #include "respack/sound/sound_generators.h"
 
@@ -15,9 +16,13 @@ std::span<const Generator> generatorsOf(std::string_view libraryName) {
                            pictures::scoreBoards, pictures::turnPointers, pictures::stars, pictures::speechBars,
                            pictures::timerIcons, pictures::buttonFaces, pictures::menuPictures,
                            pictures::menuAnimations, pictures::captions, pictures::medals, pictures::cursors,
-                           soundEffects, backgroundSong}},
+                           soundEffects, backgroundSong, cardart::ownCardArt, cardart::ownTableBackground}},
         {"QimCVoice3.dll", {cardVoices}},
         {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute}},
+        {"QimCards06A.dll", {cardart::cardLibraryA}},
+        {"QimCards06B.dll", {cardart::cardLibraryB}},
+        {"QimCards06C.dll", {cardart::cardLibraryC}},
+        {"QimBackG03.dll", {cardart::backgroundLibrary}},
     };
     const auto found = libraries.find(libraryName);
     if (found == libraries.end()) return {};
