@@ -3,6 +3,7 @@
 #include "net/game_message.h"
 #include "net/lan_game.h"
 #include "sim/seeded_random.h"
+#include "support/person_at_table.h"
 #include "support/recording_view.h"
 
 #include <deque>
@@ -61,38 +62,7 @@ struct Machine : LanLinks {
         }
     }
 
-    // What the person at seat 4 does when it is their turn; false when there is nothing to do.
-    bool actAsPerson() {
-        const GameState& s = state();
-        const ButtonState& action = engine.actionButton();
-        if (s.Phase == LocalSeat && s.Started == 2 && action.enabled) {
-            const bool wantsToPlay = s.hands[LocalSeat].containsSuit(s.Trump);
-            if (wantsToPlay || !engine.secondButton().enabled) {
-                engine.pressAction();
-            } else {
-                engine.pressSecond();
-            }
-            return true;
-        }
-        if (s.Phase == phase::ExchangeBase + LocalSeat && action.enabled) {
-            for (int slot = 1; slot < HandSize; ++slot) {
-                const CardCode card = s.hands[LocalSeat].cards[slot];
-                if (!s.isTrump(card) && card.rank != rank::Ace) engine.clickOwnCard(slot);
-            }
-            engine.pressAction();
-            return true;
-        }
-        if (s.Phase == phase::TrickBase + LocalSeat && s.Plays[LocalSeat]) {
-            for (int slot = 1; slot <= HandSize; ++slot) {
-                if (engine.mayPlay(slot)) return engine.clickOwnCard(slot) == CardClick::Played;
-            }
-        }
-        if (action.enabled && s.Phase != phase::GameResultShown) {
-            engine.pressAction();
-            return true;
-        }
-        return false;
-    }
+    bool actAsPerson() { return torlin::testing::actAsPerson(engine, phase::GameResultShown); }
 
     // Scores of players 1..4 as this machine sees them.
     std::array<int, 4> scoresByPlayer() const {

@@ -2,6 +2,7 @@
 #include "net/game_message.h"
 #include "net/lan_game.h"
 #include "sim/seeded_random.h"
+#include "support/person_at_table.h"
 #include "support/recording_view.h"
 
 #include <deque>
@@ -32,37 +33,7 @@ struct OnlineMachine : StepSender {
         return scores;
     }
 
-    // The person at this machine: plays with a trump, keeps trumps and aces, plays the first
-    // allowed card, and presses what this machine may press.
-    bool act() {
-        const GameState& s = state();
-        if (s.Phase == LocalSeat && s.Started == 2 && engine.actionButton().enabled) {
-            if (s.hands[LocalSeat].containsSuit(s.Trump) || !engine.secondButton().enabled) {
-                engine.pressAction();
-            } else {
-                engine.pressSecond();
-            }
-            return true;
-        }
-        if (s.Phase == phase::ExchangeBase + LocalSeat && engine.actionButton().enabled) {
-            for (int slot = 1; slot < HandSize; ++slot) {
-                const CardCode card = s.hands[LocalSeat].cards[slot];
-                if (!s.isTrump(card) && card.rank != rank::Ace) engine.clickOwnCard(slot);
-            }
-            engine.pressAction();
-            return true;
-        }
-        if (s.Phase == phase::TrickBase + LocalSeat && s.Plays[LocalSeat]) {
-            for (int slot = 1; slot <= HandSize; ++slot) {
-                if (engine.mayPlay(slot)) return engine.clickOwnCard(slot) == CardClick::Played;
-            }
-        }
-        if (engine.actionButton().enabled && s.Phase != phase::GameOver) {
-            engine.pressAction();
-            return true;
-        }
-        return false;
-    }
+    bool act() { return torlin::testing::actAsPerson(engine, phase::GameOver); }
 
     CentralServer& server;
     int seat;

@@ -1,5 +1,7 @@
 #include "respack/cardart/suit_symbols.h"
 
+#include "respack/pictures/shapes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,65 +9,16 @@ namespace torlin::respack::cardart {
 
 namespace {
 
-// Each outline lies in a 100 × 100 box.
-QPainterPath heart() {
-    QPainterPath path(QPointF(50, 92));
-    path.cubicTo(20, 66, 4, 50, 4, 31);
-    path.cubicTo(4, 16, 15, 7, 28, 7);
-    path.cubicTo(38, 7, 46, 13, 50, 23);
-    path.cubicTo(54, 13, 62, 7, 72, 7);
-    path.cubicTo(85, 7, 96, 16, 96, 31);
-    path.cubicTo(96, 50, 80, 66, 50, 92);
-    return path;
-}
-
-QPainterPath diamond() {
-    QPainterPath path(QPointF(50, 3));
-    path.quadTo(66, 30, 86, 50);
-    path.quadTo(66, 70, 50, 97);
-    path.quadTo(34, 70, 14, 50);
-    path.quadTo(34, 30, 50, 3);
-    return path;
-}
-
-QPainterPath stem() {
-    QPainterPath path(QPointF(47, 62));
-    path.quadTo(46, 86, 32, 96);
-    path.lineTo(68, 96);
-    path.quadTo(54, 86, 53, 62);
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath spade() {
-    QPainterPath leaf(QPointF(50, 3));
-    leaf.cubicTo(70, 28, 95, 40, 95, 59);
-    leaf.cubicTo(95, 73, 84, 80, 73, 80);
-    leaf.cubicTo(63, 80, 55, 75, 50, 66);
-    leaf.cubicTo(45, 75, 37, 80, 27, 80);
-    leaf.cubicTo(16, 80, 5, 73, 5, 59);
-    leaf.cubicTo(5, 40, 30, 28, 50, 3);
-    return leaf.united(stem());
-}
-
-QPainterPath club() {
-    QPainterPath leaves;
-    leaves.addEllipse(QPointF(50, 27), 21, 21);
-    leaves.addEllipse(QPointF(27, 58), 21, 21);
-    leaves.addEllipse(QPointF(73, 58), 21, 21);
-    leaves.addEllipse(QPointF(50, 52), 12, 12);
-    leaves.setFillRule(Qt::WindingFill);
-    return leaves.simplified().united(stem());
-}
-
+// The French shapes are the ones the design pictures use; every outline lies in a 100 × 100 box.
 QPainterPath frenchPath(Suit suit) {
+    const QRectF box(0, 0, 100, 100);
     switch (suit) {
-        case Suit::Hearts: return heart();
-        case Suit::Diamonds: return diamond();
-        case Suit::Clubs: return club();
-        case Suit::Spades: return spade();
+        case Suit::Hearts: return pictures::suitPath(pictures::Suit::Hearts, box);
+        case Suit::Diamonds: return pictures::suitPath(pictures::Suit::Diamonds, box);
+        case Suit::Clubs: return pictures::suitPath(pictures::Suit::Clubs, box);
+        case Suit::Spades: return pictures::suitPath(pictures::Suit::Spades, box);
     }
-    return spade();
+    return pictures::suitPath(pictures::Suit::Spades, box);
 }
 
 // German suits are drawn in two tones: the shape, then its markings in a darker shade.
@@ -109,7 +62,7 @@ TwoTone leaf() {
 
 TwoTone germanShape(Suit suit) {
     switch (suit) {
-        case Suit::Hearts: return {heart(), {}};
+        case Suit::Hearts: return {frenchPath(Suit::Hearts), {}};
         case Suit::Diamonds: return bell();
         case Suit::Clubs: return acorn();
         case Suit::Spades: return leaf();
