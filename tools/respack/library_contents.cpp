@@ -2,6 +2,7 @@
 
 #include "respack/cardart/card_art_generators.h"
 #include "respack/pictures/picture_generators.h"
+#include "respack/pictures/record_window_art.h"
 #include "respack/sound/sound_generators.h"
 
 #include <map>
@@ -16,9 +17,10 @@ std::span<const Generator> generatorsOf(std::string_view libraryName) {
                            pictures::scoreBoards, pictures::turnPointers, pictures::stars, pictures::speechBars,
                            pictures::timerIcons, pictures::buttonFaces, pictures::menuPictures,
                            pictures::menuAnimations, pictures::captions, pictures::medals, pictures::cursors,
-                           soundEffects, backgroundSong, cardart::ownCardArt, cardart::ownTableBackground}},
+                           pictures::endGameArt, pictures::countArt, soundEffects, backgroundSong, cardart::ownCardArt,
+                           cardart::ownTableBackground}},
         {"QimCVoice3.dll", {cardVoices}},
-        {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute}},
+        {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute, pictures::recordWindowTitles}},
         {"QimCards06A.dll", {cardart::cardLibraryA}},
         {"QimCards06B.dll", {cardart::cardLibraryB}},
         {"QimCards06C.dll", {cardart::cardLibraryC}},

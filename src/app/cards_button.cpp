@@ -1,0 +1,55 @@
+#include "app/cards_button.h"
+
+#include "presentation/cards_button_painter.h"
+#include "presentation/cards_button_pictures.h"
+#include "presentation/catalogue_pictures.h"
+
+#include <QPainter>
+
+namespace torlin::app {
+
+TQimCardsButton::TQimCardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind)
+    : QAbstractButton(parent), own_(ownResources), behind_(std::move(behind)) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TQimCardsButton::setLook(const presentation::CardsButtonLook& look) {
+    look_ = look;
+    setText(look.caption);
+    update();
+}
+
+void TQimCardsButton::setCaption(const QString& caption) {
+    look_.caption = caption;
+    setText(caption);
+    update();
+}
+
+presentation::ButtonParts TQimCardsButton::partsFor(int height) const {
+    const presentation::ButtonPictureSet set = presentation::pictureSetFor(height, look_.tint.squareSet);
+    return {presentation::readPngPicture(own_, set.pictureName("_L")),
+            presentation::readPngPicture(own_, set.pictureName("_R")),
+            presentation::readPngPicture(own_, set.pictureName("_2"))};
+}
+
+void TQimCardsButton::paintEvent(QPaintEvent*) {
+    QImage surface = behind_(geometry());
+    if (surface.size() != size()) surface = surface.scaled(size());
+    const presentation::CardsButtonState state{.pressed = isDown(), .enabled = isEnabled(), .mouseOver = mouseOver_};
+    QPainter painter(this);
+    painter.drawImage(0, 0, presentation::paintCardsButton(surface, partsFor(height()), look_, state));
+}
+
+void TQimCardsButton::enterEvent(QEnterEvent* event) {
+    mouseOver_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void TQimCardsButton::leaveEvent(QEvent* event) {
+    mouseOver_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+}  // namespace torlin::app

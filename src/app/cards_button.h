@@ -1,0 +1,38 @@
+#pragma once
+
+#include "presentation/cards_button_look.h"
+#include "presentation/resource_library.h"
+
+#include <QAbstractButton>
+#include <functional>
+
+namespace torlin::app {
+
+// The owner-drawn button (`TQimCardsButton`): its face is composed from the own resources'
+// button pictures over what the window shows behind it.
+class TQimCardsButton final : public QAbstractButton {
+public:
+    // `behind` gives the window's picture under a rectangle of the parent.
+    using Backdrop = std::function<QImage(const QRect&)>;
+
+    TQimCardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind);
+
+    presentation::CardsButtonLook& look() { return look_; }
+    void setLook(const presentation::CardsButtonLook& look);
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    presentation::ButtonParts partsFor(int height) const;
+
+    const presentation::ResourceLibrary& own_;
+    Backdrop behind_;
+    presentation::CardsButtonLook look_;
+    bool mouseOver_ = false;
+};
+
+}  // namespace torlin::app

@@ -1,0 +1,106 @@
+#include "app/records_ui/end_game_window.h"
+
+#include "app/font_families.h"
+#include "app/records_ui/record_animation.h"
+#include "app/records_ui/record_pictures.h"
+#include "app/word_text.h"
+#include "settings/language.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace torlin::app {
+
+namespace {
+
+QString placeName(int place) { return QStringLiteral("GPlace%1").arg(place, 2, 10, QLatin1Char('0')); }
+
+// The place number laid over the medal.
+QImage medalWithPlace(const QImage& medal, const QImage& placeNumber) {
+    QImage combined = medal.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&combined);
+    painter.drawImage((combined.width() - placeNumber.width()) / 2, (combined.height() - placeNumber.height()) / 2,
+                      placeNumber);
+    return combined;
+}
+
+QLabel* textLine(QWidget* parent, const QString& text, const QFont& font, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+TFEndGame::TFEndGame(QWidget* parent, const RecordsUiContext& context, EndGameKind kind, int place, std::int64_t score)
+    : QDialog(parent), endCase_(endGameCase(place)) {
+    setWindowTitle(wordText(words::Word::CompletionOfGame, context.language));
+    setModal(true);
+    const EndGameShow show = endGameShow(endCase_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(titlePicture(context), 0, Qt::AlignHCenter);
+
+    auto* pictures = new QHBoxLayout;
+    animation_ = new RecordAnimation(this, recordAnimation(context.own, show.animation), context.gifAnimationOn,
+                                     show.stillFrame, show.repeats);
+    pictures->addWidget(animation_, 0, Qt::AlignCenter);
+    if (endCase_ != EndGameCase::Bads) pictures->addWidget(medalPicture(context, place), 0, Qt::AlignCenter);
+    layout->addLayout(pictures);
+
+    const auto texts = endGameLines(endCase_, kind, score, place, context.language);
+    QFont heading(fontFamily(QString::fromStdString(context.smallFont)));
+    heading.setPixelSize(22);
+    heading.setBold(true);
+    QFont body(heading);
+    body.setPixelSize(16);
+    const QColor headingColour = endCase_ == EndGameCase::Bads ? QColor(0, 0, 128) : QColor(192, 0, 0);
+    for (std::size_t line = 0; line < texts.size(); ++line) {
+        lines_[line] = textLine(this, texts[line], line == 0 ? heading : body,
+                                line == 0 ? headingColour : QColor(0, 0, 0));
+        layout->addWidget(lines_[line]);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(wordText(words::Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+std::array<QString, 4> TFEndGame::lines() const {
+    std::array<QString, 4> texts;
+    for (std::size_t line = 0; line < texts.size(); ++line) texts[line] = lines_[line]->text();
+    return texts;
+}
+
+bool TFEndGame::showsMedal() const { return medal_ != nullptr && !medal_->pixmap().isNull(); }
+
+QPixmap TFEndGame::titleShown() const { return title_->pixmap(); }
+
+QLabel* TFEndGame::titlePicture(const RecordsUiContext& context) {
+    const char* base = context.auxiliaryWindowDesign == 1 ? "EndGame" : "GFormEndG";
+    title_ = new QLabel(this);
+    title_->setPixmap(QPixmap::fromImage(recordPicture(context.design, words::resourceName(base, context.language))));
+    return title_;
+}
+
+QLabel* TFEndGame::medalPicture(const RecordsUiContext& context, int place) {
+    medal_ = new QLabel(this);
+    const QImage medal = recordPicture(context.own, "GMedal");
+    if (!medal.isNull()) {
+        const QImage number = recordPicture(context.own, placeName(place).toStdString());
+        medal_->setPixmap(QPixmap::fromImage(medalWithPlace(medal, number)));
+    }
+    return medal_;
+}
+
+}  // namespace torlin::app

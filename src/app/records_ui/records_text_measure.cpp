@@ -1,0 +1,22 @@
+#include "app/records_ui/records_text_measure.h"
+
+#include "app/font_families.h"
+#include "app/windows1251.h"
+
+#include <QFontMetrics>
+
+namespace torlin::app {
+
+QFont clubListFont(const std::string& fixedFontName) {
+    QFont font(fontFamily(QString::fromStdString(fixedFontName)));
+    font.setPixelSize(11);
+    return font;
+}
+
+records::TextMeasure textMeasure(const QFont& font) {
+    return [metrics = QFontMetrics(font)](std::string_view text) {
+        return metrics.horizontalAdvance(fromWindows1251(text));
+    };
+}
+
+}  // namespace torlin::app

@@ -1,0 +1,98 @@
+#include "app/records_ui/top_ten_window.h"
+
+#include "app/font_families.h"
+#include "app/windows1251.h"
+#include "app/word_text.h"
+#include "records/club_list_texts.h"
+#include "records/club_store.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace torlin::app {
+
+namespace {
+
+using words::Word;
+
+constexpr int PictureWidth = 450;
+constexpr int PictureHeight = 570;
+constexpr int FirstRowTop = 110;
+constexpr int RowSpacing = 33;
+constexpr int RowHeight = 30;
+constexpr int NumberLeft = 30;
+constexpr int NameLeft = 70;
+constexpr int ScoreRight = 420;
+
+const QColor TopThreeColour(255, 0, 0);
+const QColor OtherPlacesColour(0, 0, 128);
+
+void drawHeadings(QPainter& painter, const RecordsUiContext& context, const QFont& font) {
+    QFont bold(font);
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    const Word heading = context.networkGame ? Word::TopWindowsNetGames : Word::TopWindowsLocalGames;
+    painter.drawText(QRect(0, 20, PictureWidth, RowHeight), Qt::AlignCenter, wordText(heading, context.language));
+    painter.setFont(font);
+    painter.drawText(QRect(NameLeft, 65, 200, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     wordText(Word::TopTen, context.language));
+    painter.drawText(QRect(ScoreRight - 120, 65, 120, RowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     wordText(Word::Score, context.language));
+}
+
+void drawRow(QPainter& painter, int place, const records::TopTenRow& row) {
+    const int top = FirstRowTop + (place - 1) * RowSpacing;
+    painter.setPen(place <= 3 ? TopThreeColour : OtherPlacesColour);
+    painter.drawText(QRect(NumberLeft, top, NameLeft - NumberLeft, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::number(place) + QLatin1Char('.'));
+    painter.drawText(QRect(NameLeft, top, 240, RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     fromWindows1251(row.name));
+    painter.drawText(QRect(ScoreRight - 100, top, 100, RowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     fromWindows1251(row.score).trimmed());
+}
+
+records::ClubKind clubKindOf(const RecordsUiContext& context) {
+    return context.networkGame ? records::ClubKind::Network : records::ClubKind::Computer;
+}
+
+}  // namespace
+
+QImage TFTopTen::drawTopTen(const records::ClubFile* club, const RecordsUiContext& context) {
+    QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    picture.fill(QColor(255, 248, 230));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(fontFamily(QString::fromStdString(context.smallFont)));
+    font.setPixelSize(18);
+    drawHeadings(painter, context, font);
+    if (club == nullptr) return picture;
+    font.setBold(true);
+    painter.setFont(font);
+    const auto rows = records::topTenRows(*club);
+    for (int place = 1; place <= records::TopTenPlaces; ++place) {
+        drawRow(painter, place, rows[static_cast<std::size_t>(place - 1)]);
+    }
+    return picture;
+}
+
+TFTopTen::TFTopTen(QWidget* parent, const RecordsUiContext& context) : QDialog(parent) {
+    setWindowTitle(wordText(Word::TopTen, context.language));
+    setModal(true);
+    const auto club = records::ClubStore(context.programDir, clubKindOf(context)).read();
+    picture_ = drawTopTen(club ? &*club : nullptr, context);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* view = new QLabel(this);
+    view->setPixmap(QPixmap::fromImage(picture_));
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+}  // namespace torlin::app

@@ -1,0 +1,175 @@
+#include "window_fixture.h"
+
+#include "app/cards_button.h"
+#include "app/login_window.h"
+#include "records/history_file.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace torlin::app::test {
+
+namespace {
+
+namespace phase = engine::phase;
+
+std::optional<records::PlayerRecord> clubPlayer(const records::ClubStore& store, int slot) {
+    const auto file = store.read();
+    return file ? records::PlayerRecord::fromLine(file->playerLine(slot)) : std::nullopt;
+}
+
+void clickAnswer(QWidget* modal, QMessageBox::StandardButton answer) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+}
+
+}  // namespace
+
+struct LeaveInput {
+    const char* name;
+    std::function<void(QWidget*)> act;
+};
+
+class StartScreenTest : public WindowTest, public ::testing::WithParamInterface<LeaveInput> {};
+
+TEST_P(StartScreenTest, AClickOrAKeyShowsTheMenuWithTheClubPlayers) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Start);
+    GetParam().act(window_.get());
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_TRUE(window_->playerButton(1)->isVisible());
+    EXPECT_TRUE(window_->playerButton(1)->text().startsWith(QStringLiteral("Anna")));
+    EXPECT_FALSE(window_->actionButton()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, StartScreenTest,
+    ::testing::Values(LeaveInput{"Click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10)); }},
+                      LeaveInput{"Key", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }}),
+    [](const auto& input) { return std::string(input.param.name); });
+
+TEST_F(WindowTest, ANewPlayerLogsInAndTheFirstDealWaitsForToBegin) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
+    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    const engine::GameState& state = window_->engine().state();
+    EXPECT_EQ(state.Started, 1);
+    EXPECT_EQ(state.seatNames[engine::LocalSeat], "Tester");
+    EXPECT_EQ(window_->actionButton()->text(), QStringLiteral("To Begin"));
+    EXPECT_TRUE(window_->actionButton()->isEnabled());
+    EXPECT_FALSE(window_->newPlayerButton()->isVisible());
+    // No computer seat acts before "To Begin".
+    QTest::qWait(50);
+    EXPECT_EQ(state.Phase, state.OpeningSeat);
+}
+
+TEST_F(WindowTest, ALoginWithAWrongPasswordStaysInTheMenu) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    QString error;
+    answerNextModal([&](QWidget* modal) {
+        auto* form = dynamic_cast<TFormPassword*>(modal);
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(form->nameField()->isEnabled());
+        QTest::keyClicks(form->passwordField(), QStringLiteral("xx"));
+        QTest::keyClick(form->passwordField(), Qt::Key_Return);
+        error = form->errorText();
+        form->reject();
+    });
+    QTest::mouseClick(window_->playerButton(1), Qt::LeftButton);
+    EXPECT_EQ(error, QStringLiteral("The incorrect password!"));
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+}
+
+TEST_F(WindowTest, AWholeGamePlayedByClicksIsRecordedAndReturnsToTheMenu) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    ASSERT_TRUE(playToEndByClicks());
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_TRUE(window_->playerButton(1)->isVisible());
+    // The club record counts the game; the history has its line.
+    std::optional<records::PlayerRecord> anna;
+    for (int slot = 1; slot <= records::PlayerSlots && !anna; ++slot) {
+        auto record = clubPlayer(club(), slot);
+        if (record && record->name.starts_with("Anna")) anna = record;
+    }
+    ASSERT_TRUE(anna.has_value());
+    EXPECT_EQ(anna->games, 5);
+    EXPECT_FALSE(sound_.effects.empty());
+}
+
+TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    QTest::mouseClick(window_->actionButton(), Qt::LeftButton);  // "To Begin"
+    const int phaseBefore = window_->engine().state().Phase;
+
+    answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::No); });
+    window_->exitToMenu();
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    EXPECT_TRUE(window_->engine().state().GameRunning);
+    EXPECT_GE(window_->engine().state().Phase, phaseBefore);
+    EXPECT_TRUE(clubPlayer(club(), 1).has_value());
+
+    answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::Yes); });
+    window_->exitToMenu();
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_FALSE(window_->engine().state().GameRunning);
+    EXPECT_FALSE(clubPlayer(club(), 1).has_value());
+}
+
+TEST_F(WindowTest, ClosingFromTheMenuAsksNothingButClosingAGameAsks) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    bool asked = false;
+    QTimer* watch = answerNextModal([&](QWidget* modal) {
+        asked = true;
+        modal->close();
+    });
+    EXPECT_TRUE(window_->close());
+    EXPECT_FALSE(asked);
+    if (!asked) delete watch;
+
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
+    answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::No); });
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+}
+
+// Self-play saves what the menu and a table in mid-deal look like, for people to look at.
+class ScreenshotTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScreenshotTest, SelfPlayShowsTheMenuAndATableMidDeal) {
+    const std::filesystem::path shots = TORLIN_SCREENSHOT_DIR;
+    window_ = makeWindow({.selfPlay = true, .screenshotDir = shots});
+    window_->settings().windowSize = GetParam();
+    for (int wait = 0; wait < 6000 && window_->isVisible(); ++wait) QTest::qWait(5);
+    ASSERT_FALSE(window_->isVisible()) << "the self-played game did not end";
+    const QSize size = GetParam() == 1 ? QSize(760, 500) : QSize(1520, 1000);
+    const QString suffix = QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height());
+    for (const QString& name : {QStringLiteral("menu"), QStringLiteral("table")}) {
+        const QImage shot(QString::fromStdString((shots / (name + suffix).toStdString()).string()));
+        EXPECT_EQ(shot.size(), size) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenshotTest, ::testing::Values(1, 5));
+
+}  // namespace torlin::app::test

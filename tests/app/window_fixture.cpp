@@ -1,0 +1,140 @@
+#include "window_fixture.h"
+
+#include "app/cards_button.h"
+#include "app/login_window.h"
+#include "club_template.h"
+#include "records/club_password.h"
+#include "storage/atomic_file.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+namespace torlin::app::test {
+
+namespace {
+
+namespace phase = engine::phase;
+
+// Far more clicks and ticks than any game takes.
+constexpr int StepLimit = 200000;
+
+}  // namespace
+
+void WindowTest::SetUpTestSuite() {
+    if (QApplication::instance() != nullptr) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    const auto table = storage::readWholeFile(TORLIN_CLUB_TEMPLATE_TABLE);
+    ASSERT_TRUE(table.has_value());
+    for (const auto& [file, topTen] : clubtemplate::readTemplateTable(*table)) {
+        ASSERT_TRUE(storage::writeFileAtomically(programDir() / file, clubtemplate::clubFileBytes(topTen)));
+    }
+}
+
+std::unique_ptr<TForm1> WindowTest::makeWindow(AppOptions options) {
+    options.programDir = programDir();
+    auto window = std::make_unique<TForm1>(options, sound_, Pacing{.instant = true});
+    window->show();
+    return window;
+}
+
+void WindowTest::addClubPlayer(const std::string& name, const std::string& password) {
+    club().update([&](records::ClubFile& file) {
+        file.insertPlayer({.name = name, .rating = 3.5, .games = 4, .generalScore = 12,
+                           .encodedPassword = records::encodePassword(password)},
+                          false);
+        return true;
+    });
+}
+
+QTimer* WindowTest::answerNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start(5);
+    return poll;
+}
+
+void WindowTest::leaveStartScreen() {
+    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(380, 250));
+    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+}
+
+void WindowTest::logIn(int slot, const QString& name, const QString& password) {
+    answerNextModal([=](QWidget* modal) {
+        auto* login = qobject_cast<QDialog*>(modal);
+        auto* form = dynamic_cast<TFormPassword*>(login);
+        ASSERT_NE(form, nullptr);
+        if (form->nameField()->isEnabled()) {
+            form->nameField()->clear();
+            QTest::keyClicks(form->nameField(), name);
+            QTest::keyClicks(form->againField(), password);
+        }
+        QTest::keyClicks(form->passwordField(), password);
+        QTest::keyClick(form->passwordField(), Qt::Key_Return);
+        if (form->isVisible()) {
+            ADD_FAILURE() << "the login was refused: " << form->errorText().toStdString();
+            form->reject();
+        }
+    });
+    TQimCardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool WindowTest::playToEndByClicks() {
+    for (int step = 0; step < StepLimit; ++step) {
+        if (window_->shownScreen() == TForm1::Screen::Menu) return true;
+        const engine::Engine& engine = window_->engine();
+        const engine::GameState& state = engine.state();
+        const bool ownTurn = state.Started == 2 && state.Plays[engine::LocalSeat];
+        const auto firstSlot = [&](auto allowed) {
+            for (int slot = 1; slot <= state.handCount[engine::LocalSeat]; ++slot) {
+                if (allowed(slot)) return slot;
+            }
+            return 0;
+        };
+        const bool nothingMarked = std::all_of(state.Selected.begin(), state.Selected.end(), [](int s) { return s == 0; });
+        if (ownTurn && state.Phase == phase::ExchangeBase + engine::LocalSeat && nothingMarked &&
+            firstSlot([&](int slot) { return engine.mayMark(slot); }) != 0) {
+            // Marking a card first spares the question about keeping every card.
+            QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+                              window_->ownCardCentre(firstSlot([&](int slot) { return engine.mayMark(slot); })));
+        } else if (ownTurn && state.Phase == phase::TrickBase + engine::LocalSeat) {
+            const int slot = firstSlot([&](int candidate) { return engine.mayPlay(candidate); });
+            if (slot == 0) return false;
+            QTest::mouseClick(window_.get(), Qt::LeftButton, {}, window_->ownCardCentre(slot));
+        } else if (window_->actionButton()->isEnabled()) {
+            if (ownTurn && state.Phase == phase::ExchangeBase + engine::LocalSeat && nothingMarked) {
+                // Nothing may be marked: keep every card.
+                answerNextModal([](QWidget* modal) {
+                    QTest::mouseClick(qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes), Qt::LeftButton);
+                });
+            }
+            QTest::mouseClick(window_->actionButton(), Qt::LeftButton);
+        } else if (state.Phase == phase::GameResultShown && window_->secondButton()->isEnabled()) {
+            QTest::mouseClick(window_->secondButton(), Qt::LeftButton);
+        } else {
+            QTest::qWait(1);
+        }
+    }
+    return false;
+}
+
+}  // namespace torlin::app::test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "presentation/sound_player_recording.h"
+#include "records/club_store.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QTimer;
+class QWidget;
+
+namespace torlin::app::test {
+
+// A main window on the offscreen platform over fresh club files, with instant waits and
+// sounds that are only recorded.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    std::unique_ptr<TForm1> makeWindow(AppOptions options);
+    std::filesystem::path programDir() const { return dir_.path().toStdString(); }
+    records::ClubStore club() const { return {programDir(), records::ClubKind::Computer}; }
+    void addClubPlayer(const std::string& name, const std::string& password);
+
+    // Runs `answer` on the next modal window that opens; the timer that watches for it
+    // deletes itself once it has answered.
+    static QTimer* answerNextModal(std::function<void(QWidget*)> answer);
+    void leaveStartScreen();
+    // Logs in through the window: a club player by slot, or a new player (slot 6).
+    void logIn(int slot, const QString& name, const QString& password);
+    // Clicks whatever the game waits for until the table returns to the menu; false when
+    // it got stuck.
+    bool playToEndByClicks();
+
+    QTemporaryDir dir_;
+    presentation::RecordingSoundPlayer sound_;
+    std::unique_ptr<TForm1> window_;
+};
+
+}  // namespace torlin::app::test
