@@ -4,6 +4,8 @@
 #include "app/cursor_resources.h"
 #include "app/font_families.h"
 #include "app/login_window.h"
+#include "app/records_ui/end_of_game_sequence.h"
+#include "app/records_ui/top_ten_window.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/catalogue_pictures.h"
@@ -146,7 +148,17 @@ void TForm1::createButtons() {
     optionsButton_ = makeButton(word(Word::Options));
     topTenButton_ = makeButton(word(Word::TopTen));
     topTenButton_->setToolTip(QStringLiteral("20"));
+    connect(topTenButton_, &QAbstractButton::clicked, this, [this] {
+        sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+        const presentation::ResourceLibrary design = openDesignLibrary();
+        TFTopTen(this, recordsContext(design)).exec();
+    });
     historyButton_ = makeButton(word(Word::History));
+    connect(historyButton_, &QAbstractButton::clicked, this, [this] {
+        sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+        const presentation::ResourceLibrary design = openDesignLibrary();
+        TFHistory(this, recordsContext(design), historyBrowsing_).exec();
+    });
     modeButton_ = makeButton(word(Word::Mode));
     connect(modeButton_, &QAbstractButton::clicked, this, [this] {
         settings_.clubDisplayMode = settings_.clubDisplayMode == 1 ? 2 : 1;
@@ -437,8 +449,9 @@ void TForm1::finishGame() {
                                      .result = state.Scores[engine::LocalSeat],
                                      .generalScore = state.GeneralScore,
                                      .historyName = trimmedRight(name)};
-    const records::EndOfGameRecords written = records::recordEndOfGame(
-        options_.programDir, game, records::historyStamp(QDateTime::currentSecsSinceEpoch()));
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    const records::EndOfGameRecords written = recordAndAnnounceEndOfGame(
+        this, recordsContext(design), game, records::historyStamp(QDateTime::currentSecsSinceEpoch()));
     if (written.club == records::ClubWrite::Failed) {
         QMessageBox::critical(this, word(Word::GameName), word(Word::DiskWriteError));
     }
@@ -447,6 +460,25 @@ void TForm1::finishGame() {
     }
     leaveTable();
     if (options_.selfPlay) close();
+}
+
+presentation::ResourceLibrary TForm1::openDesignLibrary() const {
+    return presentation::ResourceLibrary::openByName("QimCGraph1.dll", options_.programDir);
+}
+
+RecordsUiContext TForm1::recordsContext(const presentation::ResourceLibrary& design) const {
+    return {.programDir = options_.programDir,
+            .language = settings_.languageIndex,
+            .gifAnimationOn = settings_.gifAnimationOn,
+            .networkGame = settings_.networkGame,
+            .auxiliaryWindowDesign = settings_.auxiliaryWindowDesign,
+            .fixedFont = settings_.fontNames[2],
+            .smallFont = settings_.fontNames[1],
+            .own = &own_,
+            .design = &design,
+            .playEffect = [this](std::string_view name) {
+                sound_.PlayEffect(name, false, settings_.soundEffectsOn);
+            }};
 }
 
 void TForm1::leaveTable() {

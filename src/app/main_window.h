@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/app_options.h"
+#include "app/records_ui/history_window.h"
+#include "app/records_ui/records_ui_context.h"
 #include "app/start_screen.h"
 #include "app/system_random.h"
 #include "app/table_window_view.h"
@@ -44,6 +46,7 @@ public:
     TQimCardsButton* modeButton() const { return modeButton_; }
     TQimCardsButton* exitButton() const { return exitButton_; }
     TQimCardsButton* actionButton() const { return action_; }
+    TQimCardsButton* topTenButton() const { return topTenButton_; }
     TQimCardsButton* secondButton() const { return second_; }
     // The centre of a card of the own hand, in window pixels.
     QPoint ownCardCentre(int slot) const;
@@ -86,6 +89,9 @@ private:
     void onAction();
     void onSecond();
     void finishGame();
+    // The record windows' view of the program; `design` holds their title pictures.
+    RecordsUiContext recordsContext(const presentation::ResourceLibrary& design) const;
+    presentation::ResourceLibrary openDesignLibrary() const;
     void leaveTable();
     void autoPlay();
     bool askToLeave(words::Word questionRow, const QString& separator);
@@ -98,6 +104,7 @@ private:
     AppOptions options_;
     settings::Settings settings_;
     presentation::ResourceLibrary own_;
+    HistoryBrowsing historyBrowsing_;
     presentation::SoundPlayer& sound_;
     Pacing pacing_;
     presentation::WidgetAttentionNotifier notifier_;

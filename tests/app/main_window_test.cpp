@@ -2,6 +2,9 @@
 
 #include "app/cards_button.h"
 #include "app/login_window.h"
+#include "app/records_ui/end_game_window.h"
+#include "app/records_ui/top_ten_window.h"
+#include "records/club_password.h"
 #include "records/history_file.h"
 
 #include <QApplication>
@@ -108,6 +111,42 @@ TEST_F(WindowTest, AWholeGamePlayedByClicksIsRecordedAndReturnsToTheMenu) {
     ASSERT_TRUE(anna.has_value());
     EXPECT_EQ(anna->games, 5);
     EXPECT_FALSE(sound_.effects.empty());
+}
+
+TEST_F(WindowTest, TheTwentiethGameOfACycleShowsTheEndOfGameWindow) {
+    club().update([&](records::ClubFile& file) {
+        file.insertPlayer({.name = "Boris", .rating = 1.5, .games = 19, .generalScore = 40,
+                           .encodedPassword = records::encodePassword("pw")},
+                          false);
+        return true;
+    });
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    bool endOfGameShown = false;
+    answerNextModal([&](QWidget* modal) {
+        endOfGameShown = dynamic_cast<TFEndGame*>(modal) != nullptr;
+        modal->close();
+    });
+    ASSERT_TRUE(playToEndByClicks());
+    EXPECT_TRUE(endOfGameShown);
+    const auto boris = clubPlayer(club(), 1);
+    ASSERT_TRUE(boris.has_value());
+    EXPECT_EQ(boris->games, 20);
+    EXPECT_EQ(boris->generalScore, 0) << "a completed cycle starts the general score again";
+}
+
+TEST_F(WindowTest, TopTenOpensTheLocalTopTen) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    bool topTenShown = false;
+    answerNextModal([&](QWidget* modal) {
+        topTenShown = dynamic_cast<TFTopTen*>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::mouseClick(window_->topTenButton(), Qt::LeftButton);
+    EXPECT_TRUE(topTenShown);
 }
 
 TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
