@@ -607,7 +607,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (gameOnTable) removePlayerRecord();
     tick_.stop();
     autoPilot_.stop();
-    if (!settings::saveSettings(settings_, options_.programDir)) {
+    // Without usable club files the program only reports and closes; it changes no file.
+    if (clubFilesUsable_ && !settings::saveSettings(settings_, options_.programDir)) {
         QMessageBox::critical(this, word(Word::GameName), word(Word::CantSaveOptions));
     }
     event->accept();

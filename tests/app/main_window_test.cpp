@@ -149,6 +149,20 @@ TEST_F(WindowTest, TopTenOpensTheLocalTopTen) {
     EXPECT_TRUE(topTenShown);
 }
 
+TEST_F(WindowTest, AMissingClubFileIsReportedAndTheProgramClosesWithoutWritingSettings) {
+    std::filesystem::remove(programDir() / "Torlin.clb");
+    QString message;
+    answerNextModal([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        clickAnswer(modal, QMessageBox::Ok);
+    });
+    window_ = makeWindow({});
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 5000);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Can`t find the file"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Torlin.clb")));
+    EXPECT_FALSE(std::filesystem::exists(programDir() / "Torlin.ini"));
+}
+
 TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
     addClubPlayer("Anna", "pw");
     window_ = makeWindow({});
