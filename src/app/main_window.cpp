@@ -4,6 +4,7 @@
 #include "app/cursor_resources.h"
 #include "app/font_families.h"
 #include "app/login_window.h"
+#include "app/records_ui/count_window.h"
 #include "app/records_ui/end_of_game_sequence.h"
 #include "app/records_ui/top_ten_window.h"
 #include "app/windows1251.h"
@@ -17,6 +18,7 @@
 #include "records/club_store.h"
 #include "records/club_validation.h"
 #include "records/end_of_game.h"
+#include "records/general_count.h"
 #include "settings/language.h"
 #include "settings/settings_file.h"
 #include "settings/words.h"
@@ -466,6 +468,15 @@ presentation::ResourceLibrary TForm1::openDesignLibrary() const {
     return presentation::ResourceLibrary::openByName("QimCGraph1.dll", options_.programDir);
 }
 
+void TForm1::showCount() {
+    const engine::GameState& state = engine_.state();
+    const records::TCount count =
+        records::clubGameCount(state.GameNo, state.GeneralBase, state.RunningResult, ratingBefore_);
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    showGeneralCount(this, recordsContext(design), settings_.networkGame ? CounterGameKind::Network : CounterGameKind::Computer,
+                     count, fromWindows1251(state.seatNames[engine::LocalSeat]), AccountState::NotSignedIn);
+}
+
 RecordsUiContext TForm1::recordsContext(const presentation::ResourceLibrary& design) const {
     return {.programDir = options_.programDir,
             .language = settings_.languageIndex,
@@ -588,7 +599,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     QAction* exit = menu.addAction(word(Word::ExitToMenu));
     exit->setEnabled(onTable);
     connect(exit, &QAction::triggered, this, &TForm1::exitToMenu);
-    menu.addAction(word(Word::GeneralScore))->setEnabled(false);
+    QAction* count = menu.addAction(word(Word::GeneralScore));
+    count->setEnabled(screen_ == Screen::Table);
+    connect(count, &QAction::triggered, this, &TForm1::showCount);
     QAction* rename = menu.addAction(word(Word::ToChangeName));
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &TForm1::changeName);

@@ -53,6 +53,8 @@ public:
 
     // Context-menu entries.
     void exitToMenu();
+    // The context menu's "General score": the general count of the game on the table.
+    void showCount();
     void changeName();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "app/cards_button.h"
 #include "app/login_window.h"
+#include "app/records_ui/count_window.h"
 #include "app/records_ui/end_game_window.h"
 #include "app/records_ui/top_ten_window.h"
 #include "records/club_password.h"
@@ -135,6 +136,27 @@ TEST_F(WindowTest, TheTwentiethGameOfACycleShowsTheEndOfGameWindow) {
     ASSERT_TRUE(boris.has_value());
     EXPECT_EQ(boris->games, 20);
     EXPECT_EQ(boris->generalScore, 0) << "a completed cycle starts the general score again";
+}
+
+TEST_F(WindowTest, GeneralScoreShowsTheCountOfTheGameOnTheTable) {
+    club().update([&](records::ClubFile& file) {
+        file.insertPlayer({.name = "Boris", .rating = 1.5, .games = 19, .generalScore = 40,
+                           .encodedPassword = records::encodePassword("pw")},
+                          false);
+        return true;
+    });
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    std::array<QString, 7> values;
+    answerNextModal([&](QWidget* modal) {
+        values = dynamic_cast<TFCount&>(*modal).values();
+        modal->close();
+    });
+    window_->showCount();
+    EXPECT_EQ(values[0], QStringLiteral("20"));
+    EXPECT_EQ(values[1], QStringLiteral("20")) << "the 20th game of its cycle";
+    EXPECT_EQ(values[2], QStringLiteral("40"));
 }
 
 TEST_F(WindowTest, TopTenOpensTheLocalTopTen) {
