@@ -5,7 +5,6 @@
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_game_window.h"
 #include "app/records_ui/top_ten_window.h"
-#include "records/club_password.h"
 #include "records/history_file.h"
 
 #include <QApplication>
@@ -115,12 +114,7 @@ TEST_F(WindowTest, AWholeGamePlayedByClicksIsRecordedAndReturnsToTheMenu) {
 }
 
 TEST_F(WindowTest, TheTwentiethGameOfACycleShowsTheEndOfGameWindow) {
-    club().update([&](records::ClubFile& file) {
-        file.insertPlayer({.name = "Boris", .rating = 1.5, .games = 19, .generalScore = 40,
-                           .encodedPassword = records::encodePassword("pw")},
-                          false);
-        return true;
-    });
+    addClubPlayer("Boris", "pw", 19, 40);
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(1, {}, QStringLiteral("pw"));
@@ -139,12 +133,7 @@ TEST_F(WindowTest, TheTwentiethGameOfACycleShowsTheEndOfGameWindow) {
 }
 
 TEST_F(WindowTest, GeneralScoreShowsTheCountOfTheGameOnTheTable) {
-    club().update([&](records::ClubFile& file) {
-        file.insertPlayer({.name = "Boris", .rating = 1.5, .games = 19, .generalScore = 40,
-                           .encodedPassword = records::encodePassword("pw")},
-                          false);
-        return true;
-    });
+    addClubPlayer("Boris", "pw", 19, 40);
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(1, {}, QStringLiteral("pw"));

@@ -50,9 +50,10 @@ std::unique_ptr<TForm1> WindowTest::makeWindow(AppOptions options) {
     return window;
 }
 
-void WindowTest::addClubPlayer(const std::string& name, const std::string& password) {
+void WindowTest::addClubPlayer(const std::string& name, const std::string& password, std::int64_t games,
+                               std::int64_t generalScore) {
     club().update([&](records::ClubFile& file) {
-        file.insertPlayer({.name = name, .rating = 3.5, .games = 4, .generalScore = 12,
+        file.insertPlayer({.name = name, .rating = 3.5, .games = games, .generalScore = generalScore,
                            .encodedPassword = records::encodePassword(password)},
                           false);
         return true;

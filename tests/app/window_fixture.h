@@ -24,7 +24,8 @@ protected:
     std::unique_ptr<TForm1> makeWindow(AppOptions options);
     std::filesystem::path programDir() const { return dir_.path().toStdString(); }
     records::ClubStore club() const { return {programDir(), records::ClubKind::Computer}; }
-    void addClubPlayer(const std::string& name, const std::string& password);
+    void addClubPlayer(const std::string& name, const std::string& password, std::int64_t games = 4,
+                       std::int64_t generalScore = 12);
 
     // Runs `answer` on the next modal window that opens; the timer that watches for it
     // deletes itself once it has answered.
