@@ -1,12 +1,16 @@
 #include "app/main_window.h"
 
+#include "app/balloon_hint.h"
 #include "app/cards_button.h"
 #include "app/cursor_resources.h"
 #include "app/font_families.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_of_game_sequence.h"
+#include "app/records_ui/game_counter_texts.h"
+#include "app/records_ui/records_text_measure.h"
 #include "app/records_ui/top_ten_window.h"
+#include "app/speed_window.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/catalogue_pictures.h"
@@ -28,7 +32,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -94,6 +97,7 @@ TForm1::TForm1(const AppOptions& options, presentation::SoundPlayer& sound, Paci
     engine_.setShowCardsAtEndOfDeal(settings_.showCardsAtEndOfGame);
     view_.attach(engine_);
     createButtons();
+    createHints();
     loadCursors();
     engine_.mutableState().SplashShown = true;
     connect(&tick_, &QTimer::timeout, this, &TForm1::onTick);
@@ -175,6 +179,22 @@ void TForm1::createButtons() {
     view_.setButtons(*action_, *second_);
 }
 
+void TForm1::createHints() {
+    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    constexpr int BottomRight = 3;
+    new BalloonHint(topTenButton_, BottomRight, font1, [this] {
+        return std::optional<BalloonText>({word(Word::GamesInCycle) + QStringLiteral(":"), QStringLiteral("20")});
+    });
+    // The deal counter's picture doubles as the game counter; this keeps its hint.
+    gameCounter_ = new QWidget(this);
+    gameCounter_->hide();
+    new BalloonHint(gameCounter_, BottomRight, font1, [this] {
+        return std::optional<BalloonText>(
+            {gameCounterBalloonTitle(settings_.languageIndex),
+             gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0, settings_.languageIndex)});
+    });
+}
+
 QImage TForm1::backdrop(const QRect& rect) const {
     const QImage& canvas = screen_ == Screen::Table ? painter_.canvas() : menuCanvas_;
     if (canvas.isNull()) {
@@ -234,6 +254,7 @@ void TForm1::setMenuVisible(bool visible) {
     }
     action_->setVisible(!visible);
     second_->setVisible(!visible);
+    gameCounter_->setVisible(!visible);
 }
 
 void TForm1::showMenu() {
@@ -314,13 +335,8 @@ void TForm1::fillPlayerButtons() {
     const QString header = word(mode == records::ClubDisplayMode::Score ? Word::ClubHeaderScore : Word::ClubHeaderRating);
     panels_[3]->setCaption(header);
     if (!club) return;
-    const QFontMetrics metrics(menuButtons_[0]->look().font);
     const records::ClubListTexts texts = records::clubListTexts(
-        *club, mode, toWindows1251(header),
-        // The club texts are fitted in design pixels.
-        [&](std::string_view text) {
-            return presentation::roundHalfEven(metrics.horizontalAdvance(fromWindows1251(text)) / geometry_.size.scale);
-        });
+        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2])));
     for (std::size_t index = 0; index < menuButtons_.size(); ++index) {
         menuButtons_[index]->setCaption(fromWindows1251(texts.players[index]));
     }
@@ -370,6 +386,7 @@ void TForm1::startGame(const engine::NewGame& game, std::string encodedPassword,
     setMouseTracking(true);
     prepareDeal();
     engine_.startNewGame(game);
+    gameCounter_->setToolTip(gameCounterHint(CounterGameKind::Computer, engine_.state().GameNo, settings_.languageIndex));
     update();
 }
 
@@ -381,6 +398,7 @@ void TForm1::prepareDeal() {
     painter_.layOut(layout, settings_.fontScales, fontFamily(QString::fromStdString(settings_.fontNames[0])),
                     fontFamily(QString::fromStdString(settings_.fontNames[1])));
     placeGameButtons();
+    gameCounter_->setGeometry(toQRect(layout.dealCounter));
 }
 
 void TForm1::placeGameButtons() {
@@ -473,8 +491,8 @@ void TForm1::showCount() {
     const records::TCount count =
         records::clubGameCount(state.GameNo, state.GeneralBase, state.RunningResult, ratingBefore_);
     const presentation::ResourceLibrary design = openDesignLibrary();
-    showGeneralCount(this, recordsContext(design), settings_.networkGame ? CounterGameKind::Network : CounterGameKind::Computer,
-                     count, fromWindows1251(state.seatNames[engine::LocalSeat]), AccountState::NotSignedIn);
+    showGeneralCount(this, recordsContext(design), CounterGameKind::Computer, count,
+                     fromWindows1251(state.seatNames[engine::LocalSeat]), AccountState::NotSignedIn);
 }
 
 RecordsUiContext TForm1::recordsContext(const presentation::ResourceLibrary& design) const {
@@ -532,6 +550,13 @@ void TForm1::changeName() {
     view_.drawSpeech(engine::LocalSeat, engine::Speech::SeatName, engine::SpeechColour::Yellow);
     QMessageBox::information(this, word(Word::GameName),
                              word(Word::NameChanged) + fromWindows1251(trimmedRight(name)));
+}
+
+void TForm1::chooseSpeed() {
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    // The flights take the speed from the settings, so a move shows in the next flight.
+    chooseFlightSpeed(this, recordsContext(design), settings_.cardFlightSpeed,
+                      [this](int speed) { settings_.cardFlightSpeed = speed; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -605,7 +630,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     QAction* rename = menu.addAction(word(Word::ToChangeName));
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &TForm1::changeName);
-    for (Word row : {Word::Speed, Word::Help, Word::About, Word::Radio, Word::Chat}) {
+    connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &TForm1::chooseSpeed);
+    // Help, About, the radio and the chat come with their own windows.
+    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) {
         menu.addAction(word(row))->setEnabled(false);
     }
     menu.exec(event->globalPos());

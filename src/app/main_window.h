@@ -48,6 +48,8 @@ public:
     TQimCardsButton* actionButton() const { return action_; }
     TQimCardsButton* topTenButton() const { return topTenButton_; }
     TQimCardsButton* secondButton() const { return second_; }
+    // The game counter on the table; its hint and balloon tell where the game stands.
+    QWidget* gameCounter() const { return gameCounter_; }
     // The centre of a card of the own hand, in window pixels.
     QPoint ownCardCentre(int slot) const;
 
@@ -56,6 +58,8 @@ public:
     // The context menu's "General score": the general count of the game on the table.
     void showCount();
     void changeName();
+    // The context menu's "Speed": the card flight speed, chosen in the speed window.
+    void chooseSpeed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,6 +78,7 @@ private:
     void sendResults(const std::array<int, 4>&) override {}
 
     void createButtons();
+    void createHints();
     void validateClubFiles();
     void loadCursors();
     void placeGameButtons();
@@ -135,6 +140,7 @@ private:
     TQimCardsButton* exitButton_ = nullptr;
     TQimCardsButton* action_ = nullptr;
     TQimCardsButton* second_ = nullptr;
+    QWidget* gameCounter_ = nullptr;
     // The player of the running game as the club knows them.
     std::string encodedPassword_;
     double ratingBefore_ = 0;

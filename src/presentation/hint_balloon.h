@@ -41,6 +41,9 @@ public:
     void setPicture(const QImage& picture);
     // Shows the balloon at the control; `grow` lets it grow from its centre.
     void popUp(bool grow);
+    const QString& title() const { return title_; }
+    // The text as shown: one line per line break.
+    const QString& text() const { return text_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,13 +5,21 @@
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_game_window.h"
 #include "app/records_ui/top_ten_window.h"
+#include "app/speed_window.h"
+#include "presentation/attention_window.h"
+#include "presentation/catalogue_styles.h"
+#include "presentation/hint_balloon.h"
 #include "records/history_file.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +32,24 @@ namespace phase = engine::phase;
 std::optional<records::PlayerRecord> clubPlayer(const records::ClubStore& store, int slot) {
     const auto file = store.read();
     return file ? records::PlayerRecord::fromLine(file->playerLine(slot)) : std::nullopt;
+}
+
+// Lets the event loop run until `done` holds or `timeoutMs` has passed.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+// The balloon shown after the mouse enters `control`; null when none opened.
+presentation::HintBalloon* balloonOnEntering(QWidget* control) {
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(control, &enter);
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* balloon = dynamic_cast<presentation::HintBalloon*>(widget); balloon && balloon->isVisible()) {
+            return balloon;
+        }
+    }
+    return nullptr;
 }
 
 void clickAnswer(QWidget* modal, QMessageBox::StandardButton answer) {
@@ -160,6 +186,57 @@ TEST_F(WindowTest, TopTenOpensTheLocalTopTen) {
     EXPECT_TRUE(topTenShown);
 }
 
+TEST_F(WindowTest, TheSpeedWindowSetsTheFlightSpeedOfTheGameOnTheTable) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
+    window_->settings().cardFlightSpeed = 2;
+    int shownSpeed = 0;
+    answerNextModal([&](QWidget* modal) {
+        auto& speed = dynamic_cast<TFSpeed&>(*modal);
+        shownSpeed = speed.speed();
+        speed.slider()->setValue(6);
+        modal->close();
+    });
+    window_->chooseSpeed();
+    EXPECT_EQ(shownSpeed, 2);
+    EXPECT_EQ(window_->settings().cardFlightSpeed, 6);
+}
+
+TEST_F(WindowTest, TopTenAndTheGameCounterExplainThemselvesInBalloons) {
+    addClubPlayer("Boris", "pw", 19, 40);
+    window_ = makeWindow({});
+    leaveStartScreen();
+    const QPointer<presentation::HintBalloon> topTen = balloonOnEntering(window_->topTenButton());
+    ASSERT_NE(topTen, nullptr);
+    EXPECT_EQ(topTen->title(), QStringLiteral("Games in cycle:"));
+    EXPECT_EQ(topTen->text(), QStringLiteral("20"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window_->topTenButton(), &leave);
+    EXPECT_TRUE(waitUntil([&] { return topTen.isNull(); }, 1000)) << "leaving the button closes its balloon";
+
+    logIn(1, {}, QStringLiteral("pw"));
+    QWidget* counter = window_->gameCounter();
+    ASSERT_TRUE(counter->isVisible());
+    EXPECT_EQ(counter->toolTip(), QStringLiteral("Game: 20 / 20"));
+    const presentation::HintBalloon* current = balloonOnEntering(counter);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->title(), QStringLiteral("Current game"));
+    EXPECT_EQ(current->text(), QStringLiteral("General number of game: 20\nNumber of round in a current cycle: 20 / 20"));
+    presentation::closeHintBalloons();
+}
+
+TEST_F(WindowTest, PlayerButtonsCutANameTooWideForFontThree) {
+    // Twenty per-mille signs, the widest Windows-1251 name, in a proportional font 3.
+    addClubPlayer(std::string(20, '\x89'), "pw");
+    window_ = makeWindow({});
+    window_->settings().fontNames[2] = "Comic Sans MS";
+    leaveStartScreen();
+    const QString shown = window_->playerButton(1)->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("\u2030\u2030\u2030"))) << shown.toStdString();
+    EXPECT_TRUE(shown.section(QLatin1Char(' '), 0, 0).endsWith(QStringLiteral("..."))) << shown.toStdString();
+}
+
 TEST_F(WindowTest, AMissingClubFileIsReportedAndTheProgramClosesWithoutWritingSettings) {
     std::filesystem::remove(programDir() / "Torlin.clb");
     QString message;
@@ -168,10 +245,29 @@ TEST_F(WindowTest, AMissingClubFileIsReportedAndTheProgramClosesWithoutWritingSe
         clickAnswer(modal, QMessageBox::Ok);
     });
     window_ = makeWindow({});
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->isVisible(), 5000);
+    EXPECT_TRUE(waitUntil([&] { return !window_->isVisible(); }, 5000));
     EXPECT_TRUE(message.startsWith(QStringLiteral("Can`t find the file"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Torlin.clb")));
     EXPECT_FALSE(std::filesystem::exists(programDir() / "Torlin.ini"));
+}
+
+TEST_F(WindowTest, ACardStyleWhoseLibraryIsMissingFallsBackToTheOwnCardsWithAnAttention) {
+    // The test's program folder has no card libraries beside it.
+    constexpr int LibraryStyle = 28;
+    window_ = makeWindow({});
+    window_->settings().faceStyle = LibraryStyle;
+    QStringList lines;
+    answerNextModal([&](QWidget* modal) {
+        ASSERT_NE(dynamic_cast<presentation::TFormLink*>(modal), nullptr);
+        for (const QLabel* label : modal->findChildren<QLabel*>()) lines << label->text();
+        modal->close();
+    });
+    leaveStartScreen();
+    const QString expected =
+        QStringLiteral("Can`t find the file ") + QString::fromUtf8(presentation::faceLibraryName(LibraryStyle));
+    EXPECT_TRUE(lines.contains(expected)) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window_->settings().faceStyle, 0);
+    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
 }
 
 TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
@@ -221,15 +317,15 @@ TEST_F(WindowTest, ClosingFromTheMenuAsksNothingButClosingAGameAsks) {
 class ScreenshotTest : public WindowTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ScreenshotTest, SelfPlayShowsTheMenuAndATableMidDeal) {
-    const std::filesystem::path shots = TORLIN_SCREENSHOT_DIR;
-    window_ = makeWindow({.selfPlay = true, .screenshotDir = shots});
+    const auto shots = torlin::test::screenshotDir();
+    if (!shots) GTEST_SKIP() << "screenshots are taken in the run on the virtual display";
+    window_ = makeWindow({.selfPlay = true, .screenshotDir = *shots});
     window_->settings().windowSize = GetParam();
-    for (int wait = 0; wait < 6000 && window_->isVisible(); ++wait) QTest::qWait(5);
-    ASSERT_FALSE(window_->isVisible()) << "the self-played game did not end";
+    ASSERT_TRUE(waitUntil([&] { return !window_->isVisible(); }, 30000)) << "the self-played game did not end";
     const QSize size = GetParam() == 1 ? QSize(760, 500) : QSize(1520, 1000);
     const QString suffix = QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height());
     for (const QString& name : {QStringLiteral("menu"), QStringLiteral("table")}) {
-        const QImage shot(QString::fromStdString((shots / (name + suffix).toStdString()).string()));
+        const QImage shot(QString::fromStdString((*shots / (name + suffix).toStdString()).string()));
         EXPECT_EQ(shot.size(), size) << name.toStdString();
     }
 }

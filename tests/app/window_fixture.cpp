@@ -5,6 +5,7 @@
 #include "club_template.h"
 #include "records/club_password.h"
 #include "storage/atomic_file.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ constexpr int StepLimit = 200000;
 
 void WindowTest::SetUpTestSuite() {
     if (QApplication::instance() != nullptr) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    torlin::test::useOffscreenUnlessAskedOtherwise();
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};

@@ -13,6 +13,7 @@
 #include "records/history_file.h"
 #include "records/player_record.h"
 #include "storage/atomic_file.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,16 +32,13 @@ namespace {
 
 using words::Word;
 
-void saveScreenshot(QWidget& window, const QString& name) {
-    QDir().mkpath(TORLIN_SCREENSHOT_DIR);
-    window.grab().save(QStringLiteral(TORLIN_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
-}
+using torlin::test::saveScreenshot;
 
 class RecordWindowsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() != nullptr) return;
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        torlin::test::useOffscreenUnlessAskedOtherwise();
         static int argc = 1;
         static char name[] = "records_ui_tests";
         static char* argv[] = {name, nullptr};
@@ -300,6 +298,7 @@ TEST_F(RecordWindowsTest, GeneralCountShowsTheScoresAndThePlaceInTheCycle) {
     EXPECT_EQ(values[3], QStringLiteral("-7"));
     EXPECT_EQ(values[4], QStringLiteral("8"));
     EXPECT_EQ(twentieth.windowTitle(), QStringLiteral("Player:  Tester"));
+    EXPECT_FALSE(twentieth.titleShown().isNull());
 
     TFCount next(nullptr, context_, CounterGameKind::Computer, records::clubGameCount(21, 8, 0, 1.5),
                  QStringLiteral("Tester"), AccountState::NotSignedIn);

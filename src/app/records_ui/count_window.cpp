@@ -70,6 +70,9 @@ TFCount::TFCount(QWidget* parent, const RecordsUiContext& context, CounterGameKi
     const QString font2 = QString::fromStdString(context.smallFont);
 
     auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "CountInfo", "GFormCountL")));
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(wordText(Word::InformationAboutGame, context.language), this);
     heading->setFont(sized(font2, 20, true));
     heading->setAlignment(Qt::AlignCenter);
@@ -102,6 +105,8 @@ TFCount::TFCount(QWidget* parent, const RecordsUiContext& context, CounterGameKi
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 }
+
+QPixmap TFCount::titleShown() const { return title_->pixmap(); }
 
 std::array<QString, 7> TFCount::values() const {
     std::array<QString, 7> texts;

@@ -5,6 +5,7 @@
 #include "records/general_count.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -29,10 +30,12 @@ public:
 
     // The seven values, top to bottom.
     std::array<QString, 7> values() const;
+    QPixmap titleShown() const;
 
 private:
     void addEmblems(QVBoxLayout* layout, const RecordsUiContext& context, CounterGameKind kind, AccountState account);
 
+    QLabel* title_ = nullptr;
     std::array<QLabel*, 7> values_{};
 };
 

@@ -4,7 +4,6 @@
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
-#include "settings/language.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -87,9 +86,8 @@ bool TFEndGame::showsMedal() const { return medal_ != nullptr && !medal_->pixmap
 QPixmap TFEndGame::titleShown() const { return title_->pixmap(); }
 
 QLabel* TFEndGame::titlePicture(const RecordsUiContext& context) {
-    const char* base = context.auxiliaryWindowDesign == 1 ? "EndGame" : "GFormEndG";
     title_ = new QLabel(this);
-    title_->setPixmap(QPixmap::fromImage(recordPicture(context.design, words::resourceName(base, context.language))));
+    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "EndGame", "GFormEndG")));
     return title_;
 }
 

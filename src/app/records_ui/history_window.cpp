@@ -4,7 +4,6 @@
 #include "app/records_ui/record_pictures.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
-#include "settings/language.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -88,8 +87,7 @@ TFHistory::TFHistory(QWidget* parent, const RecordsUiContext& context, HistoryBr
 
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(this);
-    const char* base = context.auxiliaryWindowDesign == 1 ? "History" : "GFormHistory";
-    title->setPixmap(QPixmap::fromImage(recordPicture(context.design, words::resourceName(base, context.language))));
+    title->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "History", "GFormHistory")));
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
     QFont listFont(fontFamily(QString::fromStdString(context.fixedFont)));

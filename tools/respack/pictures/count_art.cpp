@@ -96,6 +96,30 @@ QImage lamp(const QColor& colour) {
     return image;
 }
 
+// A bust on a round badge: the online account.
+QImage accountIcon() {
+    QImage image = transparentCanvas(48, 48);
+    QPainter painter(&image);
+    smoothen(painter);
+    QLinearGradient badge(0, 2, 0, 46);
+    badge.setColorAt(0, palette::navy.lighter(150));
+    badge.setColorAt(1, palette::navy.darker(130));
+    painter.setPen(QPen(palette::gold, 2));
+    painter.setBrush(badge);
+    painter.drawEllipse(QRectF(3, 3, 42, 42));
+    QPainterPath bust;
+    bust.addEllipse(QRectF(17, 10, 14, 15));
+    QPainterPath shoulders;
+    shoulders.moveTo(10, 40);
+    shoulders.cubicTo(10, 28, 38, 28, 38, 40);
+    shoulders.closeSubpath();
+    bust = bust.united(shoulders);
+    QPainterPath inside;
+    inside.addEllipse(QRectF(4, 4, 40, 40));
+    painter.fillPath(bust.intersected(inside), palette::cream);
+    return image;
+}
+
 // A coin that spins on its edge, the general count's sign.
 QImage coinFrame(int frame) {
     QImage image = transparentCanvas(90, 90);
@@ -122,6 +146,7 @@ ResourceSet countArt() {
     ResourceSet set;
     for (const Emblem& club : emblems) set.push_back(pngResource(club.name, emblem(club)));
     set.push_back(pngResource("GSvitok", scroll()));
+    set.push_back(pngResource("Account48", accountIcon()));
     set.push_back(pngResource("LampR24", lamp(QColor(220, 30, 30))));
     set.push_back(pngResource("LampY24", lamp(QColor(240, 200, 20))));
     set.push_back(pngResource("LampG24", lamp(QColor(30, 180, 60))));

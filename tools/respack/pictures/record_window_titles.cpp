@@ -47,13 +47,20 @@ ResourceSet recordWindowTitles() {
         const std::string endGame = words::resourceName("EndGame", language);
         if (!done.insert(endGame).second) continue;  // Japanese and Korean share the English pictures
         const auto text = [&](words::Word word) { return QString::fromUtf8(words::text(word, language)); };
-        const QString endGameText = text(words::Word::CompletionOfGame);
-        const QString historyText = text(words::Word::HistoryOfGames);
-        set.push_back(pngResource(endGame, title(endGameText, firstDesign)));
-        set.push_back(pngResource(words::resourceName("History", language), title(historyText, firstDesign)));
-        set.push_back(pngResource(words::resourceName("GFormEndG", language), title(endGameText, alternativeDesign)));
-        set.push_back(
-            pngResource(words::resourceName("GFormHistory", language), title(historyText, alternativeDesign)));
+        // Each window's title in the first design and in the alternative one.
+        const struct {
+            const char* first;
+            const char* alternative;
+            words::Word text;
+        } windows[] = {{"EndGame", "GFormEndG", words::Word::CompletionOfGame},
+                       {"History", "GFormHistory", words::Word::HistoryOfGames},
+                       {"CountInfo", "GFormCountL", words::Word::GeneralScore},
+                       {"Speed", "GFormSpeed", words::Word::ChoiceOfSpeed}};
+        for (const auto& window : windows) {
+            set.push_back(pngResource(words::resourceName(window.first, language), title(text(window.text), firstDesign)));
+            set.push_back(
+                pngResource(words::resourceName(window.alternative, language), title(text(window.text), alternativeDesign)));
+        }
     }
     return set;
 }

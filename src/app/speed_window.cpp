@@ -1,0 +1,109 @@
+#include "app/speed_window.h"
+
+#include "app/font_families.h"
+#include "app/records_ui/record_pictures.h"
+#include "app/word_text.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace torlin::app {
+
+namespace {
+
+using words::Word;
+
+// The values under the ticks, each centred where the slider's style puts the handle for it,
+// so that they line up in any style.
+class ScaleNumbers final : public QWidget {
+public:
+    ScaleNumbers(QWidget* parent, const QSlider* slider) : QWidget(parent), slider_(slider) {
+        setFixedHeight(fontMetrics().height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionSlider option;
+        option.initFrom(slider_);
+        option.orientation = slider_->orientation();
+        option.minimum = slider_->minimum();
+        option.maximum = slider_->maximum();
+        option.tickPosition = slider_->tickPosition();
+        option.tickInterval = slider_->tickInterval();
+        const int offset = slider_->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+        QPainter painter(this);
+        for (int value = slider_->minimum(); value <= slider_->maximum(); ++value) {
+            option.sliderPosition = value;
+            option.sliderValue = value;
+            const QRect handle =
+                slider_->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider_);
+            const QString text = QString::number(value);
+            const int width = fontMetrics().horizontalAdvance(text);
+            painter.drawText(QRect(offset + handle.center().x() - width, 0, 2 * width, height()), Qt::AlignCenter,
+                             text);
+        }
+    }
+
+private:
+    const QSlider* slider_;
+};
+
+}  // namespace
+
+TFSpeed::TFSpeed(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed)
+    : QDialog(parent) {
+    setWindowTitle(wordText(Word::ChoiceOfSpeed, context.language));
+    setModal(true);
+    // Set before the children are made, so that they all take font 2.
+    QFont font2(fontFamily(QString::fromStdString(context.smallFont)));
+    font2.setPixelSize(14);
+    setFont(font2);
+
+    auto* layout = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "Speed", "GFormSpeed")));
+    layout->addWidget(title_, 0, Qt::AlignHCenter);
+
+    layout->addWidget(new QLabel(wordText(Word::SelectFlightSpeed, context.language), this));
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setRange(SlowestFlightSpeed, FastestFlightSpeed);
+    slider_->setPageStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setTickInterval(1);
+    slider_->setMinimumWidth(260);
+    // Set before connecting: opening the window is not a choice.
+    slider_->setValue(speed);
+    connect(slider_, &QSlider::valueChanged, this, [changeSpeed = std::move(changeSpeed)](int value) {
+        if (changeSpeed) changeSpeed(value);
+    });
+    auto* scale = new QVBoxLayout;
+    scale->setSpacing(0);
+    scale->addWidget(slider_);
+    scale->addWidget(new ScaleNumbers(this, slider_));
+    layout->addLayout(scale);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int TFSpeed::speed() const { return slider_->value(); }
+
+QPixmap TFSpeed::titleShown() const { return title_->pixmap(); }
+
+void chooseFlightSpeed(QWidget* parent, const RecordsUiContext& context, int speed,
+                       std::function<void(int)> changeSpeed) {
+    TFSpeed window(parent, context, speed, std::move(changeSpeed));
+    window.exec();
+}
+
+}  // namespace torlin::app

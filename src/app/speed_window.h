@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/records_ui/records_ui_context.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+
+class QLabel;
+class QSlider;
+
+namespace torlin::app {
+
+// The card flight speed, 1 (slowest) to 6 (fastest).
+inline constexpr int SlowestFlightSpeed = 1;
+inline constexpr int FastestFlightSpeed = 6;
+
+// The choice of the card flight speed (`TFSpeed`). Every move of the track bar goes to
+// `changeSpeed` at once, so the flights follow while the window is open; closing it, by Ok
+// or by Escape, keeps the last choice.
+class TFSpeed final : public QDialog {
+public:
+    TFSpeed(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed);
+
+    int speed() const;
+    QSlider* slider() const { return slider_; }
+    QPixmap titleShown() const;
+
+private:
+    QLabel* title_ = nullptr;
+    QSlider* slider_ = nullptr;
+};
+
+// Shows the window modally.
+void chooseFlightSpeed(QWidget* parent, const RecordsUiContext& context, int speed,
+                       std::function<void(int)> changeSpeed);
+
+}  // namespace torlin::app

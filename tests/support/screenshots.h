@@ -1,0 +1,34 @@
+#pragma once
+
+// Window tests run on the offscreen platform. The screenshot run starts them on a virtual X
+// display instead, with QT_QPA_PLATFORM=xcb and TORLIN_SCREENSHOT_DIR set, so the pictures
+// people look at come from a real window system.
+
+#include <QDir>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+#include <filesystem>
+#include <optional>
+
+namespace torlin::test {
+
+inline void useOffscreenUnlessAskedOtherwise() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Set only in the screenshot run.
+inline std::optional<std::filesystem::path> screenshotDir() {
+    const QString dir = qEnvironmentVariable("TORLIN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return std::nullopt;
+    QDir().mkpath(dir);
+    return std::filesystem::path(dir.toStdString());
+}
+
+inline void saveScreenshot(QWidget& window, const QString& name) {
+    if (const auto dir = screenshotDir()) {
+        window.grab().save(QString::fromStdString((*dir / (name + QStringLiteral(".png")).toStdString()).string()));
+    }
+}
+
+}  // namespace torlin::test
