@@ -1,43 +1,24 @@
 #include "respack/pictures/card_drawing.h"
 #include "respack/pictures/palette.h"
-#include "respack/pictures/picture_fonts.h"
 #include "respack/pictures/picture_generators.h"
 #include "respack/pictures/resource_encoding.h"
 #include "respack/pictures/shapes.h"
-#include "settings/words.h"
 
-#include <QLinearGradient>
 
 namespace torlin::respack::pictures {
 
 namespace {
 
-QString gameName() { return QString::fromUtf8(words::text(words::Word::GameName, words::englishLanguage)); }
-
-QLinearGradient goldLettering(double top, double bottom) {
-    QLinearGradient fill(0, top, 0, bottom);
-    fill.setColorAt(0, palette::goldLight);
-    fill.setColorAt(0.5, palette::gold);
-    fill.setColorAt(1, palette::goldDark);
-    return fill;
-}
-
-// The main menu's title over the players' panels: the name in gold between the suits.
+// The plate behind the top three's panels: it shows above them and in the gaps between
+// their rounded ends, so it carries no text of its own.
 QImage title() {
     QImage image = transparentCanvas(300, 90);
     QPainter painter(&image);
     smoothen(painter);
-    drawPanel(painter, QRectF(2, 8, 296, 74), 20, QColor(150, 36, 44), palette::wineDark, palette::gold, 2.5);
+    drawPanel(painter, QRectF(1, 1, 298, 88), 14, QColor(150, 36, 44), palette::wineDark, palette::gold, 2.5);
     painter.setPen(QPen(QColor(252, 226, 150, 170), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(8, 14, 284, 62), 15, 15);
-    const QRectF text(50, 10, 200, 70);
-    drawOutlinedText(painter, text, gameName(), fittedFont(decorFont(56), gameName(), text.width()),
-                     goldLettering(20, 70), palette::wineDark, 3);
-    const QRectF symbols[] = {{16, 22, 22, 22}, {16, 48, 22, 22}, {262, 22, 22, 22}, {262, 48, 22, 22}};
-    for (int i = 0; i < 4; ++i) {
-        painter.fillPath(suitPath(allSuits[i], symbols[i]), i < 2 ? palette::goldLight : palette::cream);
-    }
+    painter.drawRoundedRect(QRectF(5, 5, 290, 80), 11, 11);
     return image;
 }
 
