@@ -14,6 +14,7 @@
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/catalogue_pictures.h"
+#include "presentation/click_salute.h"
 #include "presentation/layout_table.h"
 #include "presentation/own_resources.h"
 #include "presentation/table_geometry_hand.h"
@@ -138,6 +139,8 @@ void TForm1::loadCursors() {
 TQimCardsButton* TForm1::makeButton(const QString& caption) {
     auto* button = new TQimCardsButton(this, own_, [this](const QRect& rect) { return backdrop(rect); });
     button->setCaption(caption);
+    // Connected first, so the salute plays before the button acts.
+    connect(button, &QAbstractButton::clicked, this, [this] { salute(settings_.saluteOnButtons); });
     button->hide();
     return button;
 }
@@ -594,7 +597,12 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton) return;
     const BusyScope scope(busy_);
+    if (engine_.mayMark(*slot) || engine_.mayPlay(*slot)) salute(settings_.saluteOnCards);
     engine_.clickOwnCard(*slot);
+}
+
+void TForm1::salute(bool on) {
+    if (on) presentation::runClickSalute(options_.programDir, salutePacer_);
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "presentation/attention_window_notifier.h"
 #include "presentation/catalogue.h"
+#include "presentation/flight_pacer.h"
 #include "presentation/layout_main_menu.h"
 #include "presentation/layout_window.h"
 #include "presentation/resource_library.h"
@@ -104,6 +105,8 @@ private:
     bool askToLeave(words::Word questionRow, const QString& separator);
     void removePlayerRecord();
     std::optional<int> ownCardAt(const QPoint& point) const;
+    // The click effect at the pointer, when its setting is `on`.
+    void salute(bool on);
     void saveScreenshot(const QString& name);
     QImage backdrop(const QRect& rect) const;
     QString word(words::Word row) const;
@@ -121,6 +124,7 @@ private:
     presentation::TablePainter painter_;
     QTimer tick_;
     QTimer autoPilot_;
+    presentation::EventLoopPacer salutePacer_;
     TableWindowView view_;
     engine::Engine engine_;
     StartScreen startScreen_;
