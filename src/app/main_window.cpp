@@ -629,12 +629,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     }
     const bool onTable = screen_ == Screen::Table;
     QMenu menu(this);
+    QAction* count = menu.addAction(word(Word::GeneralScore));
+    count->setEnabled(onTable);
+    connect(count, &QAction::triggered, this, &TForm1::showCount);
     QAction* exit = menu.addAction(word(Word::ExitToMenu));
     exit->setEnabled(onTable);
     connect(exit, &QAction::triggered, this, &TForm1::exitToMenu);
-    QAction* count = menu.addAction(word(Word::GeneralScore));
-    count->setEnabled(screen_ == Screen::Table);
-    connect(count, &QAction::triggered, this, &TForm1::showCount);
     QAction* rename = menu.addAction(word(Word::ToChangeName));
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &TForm1::changeName);
