@@ -1,0 +1,275 @@
+// Start-up time, memory and idle processor use of the game window as the program builds it.
+// The program directory is a fresh copy of this one's data inside the build folder (the art
+// libraries are found in its parent), so the real settings file is never touched.
+// Run by hand: xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-measure-window --window-size 5
+// Options: --window-size 1..5 (default 1), --idle-seconds N (default 10).
+#include "app/main_window.h"
+#include "presentation/audio_sink_output.h"
+#include "presentation/own_resources.h"
+#include "presentation/sound_library_player.h"
+#include "settings/settings_file.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using torlin::app::TForm1;
+
+constexpr int SettleMs = 1000;
+constexpr int GiveUpMs = 120000;
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Milliseconds from the process's start to now, in the kernel's clock ticks.
+std::optional<double> msSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // The command name may hold spaces; the fields after it are plain.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    // starttime is field 22; the fields from the state (field 3) on remain.
+    for (int index = 3; index <= 22 && fields >> field; ++index) {
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double started = std::stod(field) / ticks;
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started) * 1000.0;
+}
+
+struct Memory {
+    long rssKb = -1;
+    long hwmKb = -1;
+};
+
+Memory readMemory() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    std::string unit;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> value >> unit) memory.rssKb = value;
+        else if (key == "VmHWM:" && status >> value >> unit) memory.hwmKb = value;
+        else status.ignore(1 << 12, '\n');
+    }
+    return memory;
+}
+
+std::string describe(const Memory& memory) {
+    char text[128];
+    std::snprintf(text, sizeof text, "VmRSS %ld kB (%.1f MiB), VmHWM %ld kB (%.1f MiB)", memory.rssKb,
+                  static_cast<double>(memory.rssKb) / 1024.0, memory.hwmKb, static_cast<double>(memory.hwmKb) / 1024.0);
+    return text;
+}
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Options {
+    int windowSize = 1;
+    int idleSeconds = 10;
+};
+
+std::optional<int> number(const char* text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string argument = argv[index];
+        if (index + 1 == argc) return std::nullopt;
+        const std::optional<int> value = number(argv[++index]);
+        if (!value) return std::nullopt;
+        if (argument == "--window-size") {
+            options.windowSize = *value;
+        } else if (argument == "--idle-seconds") {
+            options.idleSeconds = *value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (options.windowSize < 1 || options.windowSize > 5 || options.idleSeconds < 1) return std::nullopt;
+    return options;
+}
+
+// A program directory beside the build's own: the club files copied, the settings written
+// with the window size asked for.
+fs::path prepareHome(const fs::path& programDir, int windowSize) {
+    const fs::path home = programDir.parent_path() / ("measure-home-" + std::to_string(getpid()));
+    fs::remove_all(home);
+    fs::create_directory(home);
+    for (const char* name : {"Torlin.clb", "Torlin.net"}) {
+        fs::copy_file(programDir / name, home / name);
+    }
+    torlin::settings::Settings settings = torlin::settings::loadSettings(programDir);
+    settings.windowSize = windowSize;
+    if (!torlin::settings::saveSettings(settings, home)) throw std::runtime_error("cannot write the settings");
+    return home;
+}
+
+// Notes the window's first paint of each screen; the time is taken once the paint pass has
+// returned, so it covers the flush to the screen.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(TForm1& window, Clock::time_point begin, const Options& options, QTimer& giveUp)
+        : window_(window), begin_(begin), options_(options), giveUp_(giveUp) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::Paint) return false;
+        if (window_.shownScreen() == TForm1::Screen::Start && !startPainted_) {
+            startPainted_ = true;
+            QTimer::singleShot(0, this, [this] { startScreenPainted(); });
+        } else if (window_.shownScreen() == TForm1::Screen::Menu && !menuPainted_) {
+            menuPainted_ = true;
+            QTimer::singleShot(0, this, [this] { menuScreenPainted(); });
+        }
+        return false;
+    }
+
+    Clock::time_point applicationMade;
+    Clock::time_point windowMade;
+    Clock::time_point windowShown;
+
+private:
+    void startScreenPainted() {
+        startDone_ = Clock::now();
+        // Any key leaves the start-up screen.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(&window_,
+                                        new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        }
+        keySent_ = Clock::now();
+    }
+
+    void menuScreenPainted() {
+        menuDone_ = Clock::now();
+        atMenu_ = readMemory();
+        giveUp_.stop();
+        QTimer::singleShot(SettleMs, this, [this] {
+            idleFrom_ = Clock::now();
+            processorFrom_ = processorSeconds();
+            QTimer::singleShot(options_.idleSeconds * 1000, Qt::PreciseTimer, this, [this] { idleOver(); });
+        });
+    }
+
+    void idleOver() {
+        const double wallSeconds = msBetween(idleFrom_, Clock::now()) / 1000.0;
+        const double used = processorSeconds() - processorFrom_;
+        const Memory afterIdle = readMemory();
+        const QScreen* screen = window_.screen();
+        std::printf("platform %s, screen %dx%d, window size setting %d, client %dx%d, screen shown %s\n",
+                    qPrintable(QGuiApplication::platformName()), screen ? screen->size().width() : 0,
+                    screen ? screen->size().height() : 0, options_.windowSize, window_.width(), window_.height(),
+                    window_.shownScreen() == TForm1::Screen::Menu ? "menu" : "other");
+        const auto line = [](const char* label, double ms) { std::printf("%-48s %8.1f ms\n", label, ms); };
+        line("before QApplication -> QApplication made:", msBetween(begin_, applicationMade));
+        line("before QApplication -> window constructed:", msBetween(begin_, windowMade));
+        line("before QApplication -> window shown:", msBetween(begin_, windowShown));
+        line("before QApplication -> start screen painted:", msBetween(begin_, startDone_));
+        line("key sent -> main menu painted:", msBetween(keySent_, menuDone_));
+        line("before QApplication -> main menu painted:", msBetween(begin_, menuDone_));
+        std::printf("memory, menu just painted: %s\n", describe(atMenu_).c_str());
+        std::printf("memory, after idling:      %s\n", describe(afterIdle).c_str());
+        std::printf("idle menu: %.3f s processor over %.2f s wall = %.2f %% of one core\n", used, wallSeconds,
+                    100.0 * used / wallSeconds);
+        QCoreApplication::quit();
+    }
+
+    TForm1& window_;
+    Clock::time_point begin_;
+    Options options_;
+    QTimer& giveUp_;
+    bool startPainted_ = false;
+    bool menuPainted_ = false;
+    Clock::time_point startDone_;
+    Clock::time_point keySent_;
+    Clock::time_point menuDone_;
+    Clock::time_point idleFrom_;
+    double processorFrom_ = 0;
+    Memory atMenu_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<double> sinceStart = msSinceProcessStart();
+    const std::optional<Options> options = parseOptions(argc, argv);
+    if (!options) {
+        std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N]\n";
+        return 2;
+    }
+    // A display, when there is one, is where the window really paints.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path home = prepareHome(programDir, options->windowSize);
+    if (sinceStart) std::printf("%-48s %8.0f ms (whole clock ticks)\n", "process start -> main():", *sinceStart);
+
+    int qtArgc = 1;
+    const Clock::time_point begin = Clock::now();
+    QApplication application(qtArgc, argv);
+    const Clock::time_point applicationMade = Clock::now();
+    QApplication::setApplicationName(QStringLiteral("Torlin"));
+    // A window stuck behind a message box must not hang the measurement.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+        std::cerr << "the main menu never showed\n";
+        fs::remove_all(home);
+        std::_Exit(1);
+    });
+    giveUp.start(GiveUpMs);
+
+    int result = 0;
+    {
+        torlin::presentation::AudioSinkOutput output;
+        torlin::presentation::LibrarySoundPlayer sound(
+            torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
+        TForm1 window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
+        const Clock::time_point windowMade = Clock::now();
+        PaintWatch watch(window, begin, *options, giveUp);
+        watch.applicationMade = applicationMade;
+        watch.windowMade = windowMade;
+        window.installEventFilter(&watch);
+        window.show();
+        watch.windowShown = Clock::now();
+        result = QApplication::exec();
+    }
+    fs::remove_all(home);
+    return result;
+}
