@@ -10,7 +10,7 @@
 #include "presentation/catalogue_styles.h"
 #include "presentation/hint_balloon.h"
 #include "records/history_file.h"
-#include "support/screenshots.h"
+#include "support/window_tests.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "app/word_text.h"
 #include "presentation/own_resources.h"
 #include "settings/language.h"
-#include "support/screenshots.h"
+#include "support/window_tests.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,14 +49,7 @@ QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Fo
 
 class SpeedWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() != nullptr) return;
-        torlin::test::useOffscreenUnlessAskedOtherwise();
-        static int argc = 1;
-        static char name[] = "app_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { torlin::test::ensureApplication(); }
 
     std::unique_ptr<TFSpeed> makeWindow(int speed) {
         return std::make_unique<TFSpeed>(nullptr, context_, speed, [this](int value) { chosen_.push_back(value); });

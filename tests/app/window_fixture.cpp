@@ -5,7 +5,7 @@
 #include "club_template.h"
 #include "records/club_password.h"
 #include "storage/atomic_file.h"
-#include "support/screenshots.h"
+#include "support/window_tests.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -26,14 +26,7 @@ constexpr int StepLimit = 200000;
 
 }  // namespace
 
-void WindowTest::SetUpTestSuite() {
-    if (QApplication::instance() != nullptr) return;
-    torlin::test::useOffscreenUnlessAskedOtherwise();
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+void WindowTest::SetUpTestSuite() { torlin::test::ensureApplication(); }
 
 void WindowTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());

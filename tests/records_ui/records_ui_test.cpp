@@ -13,7 +13,7 @@
 #include "records/history_file.h"
 #include "records/player_record.h"
 #include "storage/atomic_file.h"
-#include "support/screenshots.h"
+#include "support/window_tests.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,14 +36,7 @@ using torlin::test::saveScreenshot;
 
 class RecordWindowsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QApplication::instance() != nullptr) return;
-        torlin::test::useOffscreenUnlessAskedOtherwise();
-        static int argc = 1;
-        static char name[] = "records_ui_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { torlin::test::ensureApplication(); }
 
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());

@@ -4,6 +4,7 @@
 // display instead, with QT_QPA_PLATFORM=xcb and TORLIN_SCREENSHOT_DIR set, so the pictures
 // people look at come from a real window system.
 
+#include <QApplication>
 #include <QDir>
 #include <QString>
 #include <QWidget>
@@ -13,8 +14,14 @@
 
 namespace torlin::test {
 
-inline void useOffscreenUnlessAskedOtherwise() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+// The one application object of a window test program, made on first use.
+inline void ensureApplication() {
+    if (QCoreApplication::instance() != nullptr) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "window_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
 }
 
 // Set only in the screenshot run.
