@@ -2,6 +2,7 @@
 
 #include "app/font_families.h"
 #include "app/windows1251.h"
+#include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 #include "records/club_list_texts.h"
 #include "records/club_store.h"
@@ -29,6 +30,31 @@ constexpr int ScoreRight = 420;
 
 const QColor TopThreeColour(255, 0, 0);
 const QColor OtherPlacesColour(0, 0, 128);
+const QColor Paper(255, 248, 230);
+const QColor PaperBand(247, 236, 208);
+const QColor Gold(196, 150, 60);
+const QColor Wine(120, 24, 36);
+
+// A gold frame with a wine line inside it, a rule under the column headings and a light band
+// behind every second row, so the list reads like a board of honour.
+void drawBoard(QPainter& painter, const QImage& emblem) {
+    for (int place = 2; place <= records::TopTenPlaces; place += 2) {
+        painter.fillRect(QRect(16, FirstRowTop + (place - 1) * RowSpacing, PictureWidth - 32, RowHeight), PaperBand);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Gold, 4));
+    painter.drawRoundedRect(QRectF(4, 4, PictureWidth - 8, PictureHeight - 8), 12, 12);
+    painter.setPen(QPen(Wine, 1.5));
+    painter.drawRoundedRect(QRectF(10, 10, PictureWidth - 20, PictureHeight - 20), 8, 8);
+    painter.setPen(QPen(Gold, 2));
+    painter.drawLine(QPointF(NumberLeft, 97), QPointF(ScoreRight, 97));
+    if (!emblem.isNull()) {
+        const int bottom = FirstRowTop + records::TopTenPlaces * RowSpacing;
+        const QPoint centre(PictureWidth / 2, (bottom + PictureHeight - 10) / 2);
+        painter.drawImage(centre - QPoint(emblem.width() / 2, emblem.height() / 2), emblem);
+    }
+}
 
 void drawHeadings(QPainter& painter, const RecordsUiContext& context, const QFont& font) {
     QFont bold(font);
@@ -63,8 +89,9 @@ records::ClubKind clubKindOf(const RecordsUiContext& context) {
 
 QImage TFTopTen::drawTopTen(const records::ClubFile* club, const RecordsUiContext& context) {
     QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
-    picture.fill(QColor(255, 248, 230));
+    picture.fill(Paper);
     QPainter painter(&picture);
+    drawBoard(painter, recordPicture(context.own, context.networkGame ? "GClubG" : "GClubC"));
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(fontFamily(QString::fromStdString(context.smallFont)));
     font.setPixelSize(18);
