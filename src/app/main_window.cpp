@@ -8,6 +8,8 @@
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_of_game_sequence.h"
 #include "app/records_ui/game_counter_texts.h"
+#include "app/records_ui/record_animation.h"
+#include "app/records_ui/record_pictures.h"
 #include "app/records_ui/records_text_measure.h"
 #include "app/records_ui/top_ten_window.h"
 #include "app/speed_window.h"
@@ -92,7 +94,7 @@ TForm1::TForm1(const AppOptions& options, presentation::SoundPlayer& sound, Paci
                    startScreenLines()) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
-    move(0, 0);
+    centreOnScreen();
     setAutoFillBackground(false);
     engine_.setTable({.kind = engine::GameKind::SinglePlayer, .computerPlaysLocalSeat = options.selfPlay});
     engine_.setShowCardsAtEndOfDeal(settings_.showCardsAtEndOfGame);
@@ -230,9 +232,7 @@ void TForm1::leaveStartScreen() {
 
 void TForm1::applyWindowSize() {
     const auto mode = static_cast<presentation::WindowSizeMode>(std::clamp(settings_.windowSize, 1, 5));
-    const QScreen* shown = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
-    const QSize available = shown != nullptr ? shown->availableSize() : QSize(presentation::DesignWidth,
-                                                                                  presentation::DesignHeight);
+    const QSize available = availableScreenArea().size();
     const presentation::FontScales scales = settings_.fontScales;
     geometry_ = presentation::windowGeometryFor(mode, available.width(), available.height(), catalogue_.wideFaces(),
                                                 scales);
@@ -246,12 +246,33 @@ void TForm1::applyWindowSize() {
         catalogue_.loadFaces();
     }
     setFixedSize(geometry_.size.clientWidth, geometry_.size.clientHeight);
+    centreOnScreen();
     if (!geometry_.gifRecordingAllowed) settings_.saveGamesAsGif = false;
+}
+
+QRect TForm1::availableScreenArea() const {
+    const QScreen* shown = QWidget::screen() != nullptr ? QWidget::screen() : QGuiApplication::primaryScreen();
+    return shown != nullptr ? shown->availableGeometry()
+                            : QRect(0, 0, presentation::DesignWidth, presentation::DesignHeight);
+}
+
+void TForm1::centreOnScreen() {
+    const QRect area = availableScreenArea();
+    const auto half = [](int room) { return std::max(0, presentation::roundHalfEven(room / 2.0)); };
+    move(area.left() + half(area.width() - width()), area.top() + half(area.height() - height()));
 }
 
 void TForm1::setMenuVisible(bool visible) {
     for (TQimCardsButton* button : menuButtons_) button->setVisible(visible);
     for (TQimCardsButton* panel : panels_) panel->setVisible(visible);
+    // The animations live only while the menu shows; their timers stop with them.
+    for (RecordAnimation*& animation : menuAnimations_) {
+        if (visible && animation != nullptr) animation->show();
+        if (!visible) {
+            delete animation;
+            animation = nullptr;
+        }
+    }
     for (TQimCardsButton* button : {newPlayer_, optionsButton_, topTenButton_, historyButton_, modeButton_, exitButton_}) {
         button->setVisible(visible);
     }
@@ -268,6 +289,7 @@ void TForm1::showMenu() {
     catalogue_.loadBackground(settings_.mainMenuDesign == 1);
     menuLayout_ = presentation::LayoutMainMenu(geometry_.size, false);
     drawMenuPictures();
+    placeMenuAnimations();
 
     QFont buttonFont(fontFamily(QString::fromStdString(settings_.fontNames[0])));
     buttonFont.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
@@ -321,13 +343,16 @@ void TForm1::drawMenuPictures() {
     draw("GTitle", menuLayout_.title);
     draw(words::resourceName("Cap", language), menuLayout_.caption);
     draw(words::resourceName(settings_.networkGame ? "Net__" : "Elite", language), menuLayout_.clubCaption);
-    for (std::size_t index = 0; index < 2; ++index) {
-        const std::string name = index == 0 ? "GifMenu1" : "GifMenu2";
-        const auto gif = own_.read(presentation::ResourceType::gif(), name);
-        if (!gif) continue;
-        // The first frame stands for the animation.
-        const QImage frame = QImage::fromData(QByteArray(gif->data(), static_cast<qsizetype>(gif->size())), "GIF");
-        if (!frame.isNull()) painter.drawImage(toQRect(menuLayout_.animations[index]), frame);
+}
+
+void TForm1::placeMenuAnimations() {
+    // With GIF animation off they stand on their resting frames, the first and the seventh.
+    constexpr std::array<std::pair<const char*, int>, 2> animations{{{"GifMenu1", 1}, {"GifMenu2", 7}}};
+    for (std::size_t index = 0; index < animations.size(); ++index) {
+        const auto& [name, restingFrame] = animations[index];
+        menuAnimations_[index] =
+            new RecordAnimation(this, recordAnimation(&own_, name), settings_.gifAnimationOn, restingFrame, true);
+        menuAnimations_[index]->setGeometry(toQRect(menuLayout_.animations[index]));
     }
 }
 

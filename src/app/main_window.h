@@ -28,6 +28,7 @@
 
 namespace torlin::app {
 
+class RecordAnimation;
 class TQimCardsButton;
 
 // The main window (`TForm1`): start-up screen, main menu and the card table of a
@@ -87,9 +88,12 @@ private:
     TQimCardsButton* makeButton(const QString& caption);
     void leaveStartScreen();
     void applyWindowSize();
+    QRect availableScreenArea() const;
+    void centreOnScreen();
     void showMenu();
     void fillPlayerButtons();
     void drawMenuPictures();
+    void placeMenuAnimations();
     void choosePlayer(int slot);
     void startGame(const engine::NewGame& game, std::string encodedPassword, double rating);
     void prepareDeal();
@@ -137,6 +141,7 @@ private:
     std::array<TQimCardsButton*, 5> menuButtons_{};
     TQimCardsButton* newPlayer_ = nullptr;
     std::array<TQimCardsButton*, 4> panels_{};
+    std::array<RecordAnimation*, 2> menuAnimations_{};
     TQimCardsButton* optionsButton_ = nullptr;
     TQimCardsButton* topTenButton_ = nullptr;
     TQimCardsButton* historyButton_ = nullptr;
