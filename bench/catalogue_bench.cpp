@@ -1,31 +1,22 @@
 // Loading a deck's large faces and its backs from the built libraries, as the window does
 // when it is resized or a style is chosen. Run by hand: build/torlin/torlin-bench-catalogue
+#include "missing_library_notifier.h"
 #include "presentation/catalogue.h"
 #include "presentation/own_resources.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <iostream>
 
 namespace {
 
 using namespace torlin;
-
-class FailingNotifier : public presentation::AttentionNotifier {
-public:
-    void showAttention(const std::vector<std::string>& lines) override {
-        for (const std::string& line : lines) std::cerr << line << '\n';
-        missing = true;
-    }
-    bool missing = false;
-};
 
 // Arguments: deck style, back style.
 void loadLargeArt(benchmark::State& state) {
     settings::Settings settings;
     settings.faceStyle = static_cast<int>(state.range(0));
     settings.backStyle = static_cast<int>(state.range(1));
-    FailingNotifier notifier;
+    bench::FailingNotifier notifier;
     presentation::Catalogue catalogue(settings, presentation::ownResourceBytes(),
                                       QCoreApplication::applicationDirPath().toStdString(), notifier);
     catalogue.setWindow(presentation::windowSizeFor(presentation::WindowSizeMode::Large, 0, 0));

@@ -3,6 +3,7 @@
 // is painted into a shown widget through the window's own flight surface.
 // Run by hand: build/torlin/torlin-bench-flight (offscreen unless a display is set), or
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-bench-flight
+#include "missing_library_notifier.h"
 #include "presentation/card_flight.h"
 #include "presentation/card_flight_paths.h"
 #include "presentation/catalogue.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <chrono>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -35,15 +35,6 @@ const std::array<engine::CardCode, 4> TrickCards{{{engine::rank::Six, engine::su
                                                   {engine::rank::Ten, engine::suit::Clubs},
                                                   {engine::rank::Ace, engine::suit::Clubs},
                                                   {engine::rank::Jack, engine::suit::Spades}}};
-
-class FailingNotifier : public presentation::AttentionNotifier {
-public:
-    void showAttention(const std::vector<std::string>& lines) override {
-        for (const std::string& line : lines) std::cerr << line << '\n';
-        missing = true;
-    }
-    bool missing = false;
-};
 
 long minorFaults() {
     rusage usage{};
@@ -136,7 +127,7 @@ struct Table {
     }
 
     settings::Settings settings;
-    FailingNotifier notifier;
+    bench::FailingNotifier notifier;
     presentation::ResourceLibrary own;
     presentation::Catalogue catalogue;
     presentation::TablePainter painter;
