@@ -350,6 +350,7 @@ void TForm1::placeMenuAnimations() {
     constexpr std::array<std::pair<const char*, int>, 2> animations{{{"GifMenu1", 1}, {"GifMenu2", 7}}};
     for (std::size_t index = 0; index < animations.size(); ++index) {
         const auto& [name, restingFrame] = animations[index];
+        delete menuAnimations_[index];
         menuAnimations_[index] =
             new RecordAnimation(this, recordAnimation(&own_, name), settings_.gifAnimationOn, restingFrame, true);
         menuAnimations_[index]->setGeometry(toQRect(menuLayout_.animations[index]));

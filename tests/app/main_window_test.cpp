@@ -13,6 +13,7 @@
 #include "support/window_tests.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,7 +253,12 @@ TEST_F(WindowTest, AMissingClubFileIsReportedAndTheProgramClosesWithoutWritingSe
 }
 
 TEST_F(WindowTest, ACardStyleWhoseLibraryIsMissingFallsBackToTheOwnCardsWithAnAttention) {
-    // The test's program folder has no card libraries beside it.
+    // Neither the test's program folder nor the current one has card libraries beside it.
+    struct CurrentFolder {
+        explicit CurrentFolder(const QString& folder) { QDir::setCurrent(folder); }
+        ~CurrentFolder() { QDir::setCurrent(before); }
+        QString before = QDir::currentPath();
+    } inProgramFolder(dir_.path());
     constexpr int LibraryStyle = 28;
     window_ = makeWindow({});
     window_->settings().faceStyle = LibraryStyle;
