@@ -36,11 +36,10 @@ bool BalloonHint::eventFilter(QObject* watched, QEvent* event) {
 void BalloonHint::showBalloon() {
     if (!entered_) return;
     entered_ = false;
-    if (const std::optional<BalloonText> shown = text_()) {
-        presentation::HintBalloonStyle style;
-        style.fontName = fontName_();
-        presentation::ShowHintBalloon(shown->title, shown->text, control_, arrowPosition_, InformationKind, style);
-    }
+    const BalloonText shown = text_();
+    presentation::HintBalloonStyle style;
+    style.fontName = fontName_();
+    presentation::ShowHintBalloon(shown.title, shown.text, control_, arrowPosition_, InformationKind, style);
 }
 
 }  // namespace torlin::app

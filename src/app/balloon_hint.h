@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -15,11 +14,10 @@ struct BalloonText {
 };
 
 // Shows a text balloon while the mouse is over `control`; leaving it closes every open
-// balloon. The text is asked for on each entry, so it always shows the current values;
-// no text means no balloon.
+// balloon. The text is asked for on each entry, so it always shows the current values.
 class BalloonHint final : public QObject {
 public:
-    using TextSource = std::function<std::optional<BalloonText>()>;
+    using TextSource = std::function<BalloonText()>;
 
     BalloonHint(QWidget* control, int arrowPosition, std::function<QString()> fontName, TextSource text);
 

@@ -188,15 +188,15 @@ void TForm1::createHints() {
     const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
     constexpr int BottomRight = 3;
     new BalloonHint(topTenButton_, BottomRight, font1, [this] {
-        return std::optional<BalloonText>({word(Word::GamesInCycle) + QStringLiteral(":"), QStringLiteral("20")});
+        return BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"), QStringLiteral("20")};
     });
     // The deal counter's picture doubles as the game counter; this keeps its hint.
     gameCounter_ = new QWidget(this);
     gameCounter_->hide();
     new BalloonHint(gameCounter_, BottomRight, font1, [this] {
-        return std::optional<BalloonText>(
-            {gameCounterBalloonTitle(settings_.languageIndex),
-             gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0, settings_.languageIndex)});
+        return BalloonText{
+            gameCounterBalloonTitle(settings_.languageIndex),
+            gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0, settings_.languageIndex)};
     });
 }
 

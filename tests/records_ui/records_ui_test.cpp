@@ -16,7 +16,6 @@
 #include "support/window_tests.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QMovie>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 #include "app/records_ui/top_ten_window.h"
 
 #include "app/font_families.h"
-#include "app/windows1251.h"
 #include "app/records_ui/record_pictures.h"
+#include "app/windows1251.h"
 #include "app/word_text.h"
 #include "records/club_list_texts.h"
 #include "records/club_store.h"
