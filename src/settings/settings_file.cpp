@@ -68,7 +68,10 @@ void readGameOptions(std::string_view line, Settings& settings) {
 }
 
 // Every step below takes its lines in order and returns false at the first
-// line that is too short, which ends the reading.
+// line that is too short, which ends the reading. A text line the writer left
+// empty because the program held no value there (the port field cleared in the
+// login window, no passport yet) is not damage: it keeps the default and the
+// reading goes on.
 
 bool readFonts(const FileLines& lines, Settings& settings) {
     for (std::size_t font = 0; font < fontCount; ++font) {
@@ -87,8 +90,7 @@ bool readFonts(const FileLines& lines, Settings& settings) {
 bool readServer(const FileLines& lines, Settings& settings) {
     if (lines[18].empty()) return false;
     settings.serverIp = lines[19];
-    if (lines[20].empty()) return false;
-    settings.serverPort = lines[20];
+    if (!lines[20].empty()) settings.serverPort = lines[20];
     return true;
 }
 
@@ -109,38 +111,39 @@ bool readNameOfPlayer(const FileLines& lines, Settings& settings) {
 }
 
 // A line that deciphers to nothing is damaged: an empty address reaches no service.
+// Only an empty line stands for an address the program did not hold.
 bool readAddress(std::string_view line, std::string& address) {
+    if (line.empty()) return true;
     std::optional<std::string> plain = decipher(line, cipherKeys::serviceAddress);
     if (!plain || plain->empty()) return false;
     address = std::move(*plain);
     return true;
 }
 
-bool readPrefix(std::string_view line, std::size_t length, std::string& value) {
-    if (line.empty()) return false;
-    value = line.substr(0, length);
-    return true;
+void readPrefix(std::string_view line, std::size_t length, std::string& value) {
+    if (!line.empty()) value = line.substr(0, length);
 }
 
 // An invalid code keeps the one already held.
 bool readCountryCode(std::string_view line, Settings& settings) {
+    if (line.empty()) return true;
     if (line.size() != 5) return false;
     if (parseCountryCode(line)) settings.countryCode = line;
     return true;
 }
 
-bool readSex(std::string_view line, Settings& settings) {
-    if (!readPrefix(line, 1, settings.sex)) return false;
+void readSex(std::string_view line, Settings& settings) {
+    readPrefix(line, 1, settings.sex);
     if (settings.sex != "M" && settings.sex != "W") settings.sex = "M";
-    return true;
 }
 
 bool readOnlineIdentity(const FileLines& lines, Settings& settings) {
-    return readAddress(lines[26], settings.worldTopTenAddress) &&
-           readPrefix(lines[27], nickLength, settings.nick) &&
-           readCountryCode(lines[28], settings) &&
-           readPrefix(lines[29], cityLength, settings.city) && readSex(lines[30], settings) &&
-           readAddress(lines[31], settings.statisticsAddress);
+    if (!readAddress(lines[26], settings.worldTopTenAddress)) return false;
+    readPrefix(lines[27], nickLength, settings.nick);
+    if (!readCountryCode(lines[28], settings)) return false;
+    readPrefix(lines[29], cityLength, settings.city);
+    readSex(lines[30], settings);
+    return readAddress(lines[31], settings.statisticsAddress);
 }
 
 void readGifOptions(const FileLines& lines, Settings& settings) {

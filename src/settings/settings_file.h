@@ -12,7 +12,9 @@ inline constexpr std::string_view settingsFileName = "Torlin.ini";
 
 // The settings a file's bytes give. A file of fewer than 35 lines gives the
 // defaults; a value line that is missing or too short ends the reading there,
-// so earlier values are kept and later ones keep their defaults.
+// so earlier values are kept and later ones keep their defaults. A text the
+// writer leaves empty when the program holds none (port, name of player, the
+// passport and the two addresses) keeps its default without ending the reading.
 Settings parseSettingsFile(std::string_view bytes);
 
 // The 35 lines of the settings file, Windows-1251, each ended by CR LF.

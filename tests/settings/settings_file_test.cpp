@@ -269,6 +269,83 @@ TEST(SettingsFile, ReadsWhatItWrites) {
     EXPECT_TRUE(custom == customSettings()) << differences(custom, customSettings());
 }
 
+// The passport and the two addresses as they are held before any file was read.
+Settings withoutPassport(Settings s) {
+    s.worldTopTenAddress.clear();
+    s.nick.clear();
+    s.countryCode.clear();
+    s.city.clear();
+    s.sex.clear();
+    s.statisticsAddress.clear();
+    return s;
+}
+
+Settings withoutName(Settings s) {
+    s.nameOfPlayer.clear();
+    return s;
+}
+
+Settings withDefaultPassport(Settings s) {
+    const Settings defaults = onlineDefaults();
+    s.worldTopTenAddress = defaults.worldTopTenAddress;
+    s.nick = defaults.nick;
+    s.countryCode = defaults.countryCode;
+    s.city = defaults.city;
+    s.sex = defaults.sex;
+    s.statisticsAddress = defaults.statisticsAddress;
+    return s;
+}
+
+// Lines 24 and 26 to 31 of a file, the rest being the custom lines.
+Lines customLinesWith(const std::string& name, const Lines& passport) {
+    Lines lines = withLine(customLines, 24, name);
+    for (std::size_t i = 0; i < passport.size(); ++i) lines[25 + i] = passport[i];
+    return lines;
+}
+
+const Lines customPassport(customLines.begin() + 25, customLines.begin() + 31);
+const Lines defaultPassport(defaultLines.begin() + 25, defaultLines.begin() + 31);
+const Lines noPassport(6, "");
+const std::string customName = customLines[23];
+
+// Every option away from its default survives a save and the next start's read,
+// whether or not a name and a passport were there to write.
+TEST(SettingsFile, EveryOptionSurvivesASaveAndTheNextStart) {
+    struct Case {
+        std::string what;
+        Settings saved;
+        Lines written;
+        Settings read;  // a passport not held yet comes back as the defaults
+        Lines savedAgain;
+    };
+    const std::vector<Case> cases = {
+        {"name and passport", customSettings(), customLinesWith(customName, customPassport),
+         customSettings(), customLinesWith(customName, customPassport)},
+        {"passport, no name", withoutName(customSettings()),
+         customLinesWith("", customPassport), withoutName(customSettings()),
+         customLinesWith("", customPassport)},
+        {"name, no passport yet", withoutPassport(customSettings()),
+         customLinesWith(customName, noPassport), withDefaultPassport(customSettings()),
+         customLinesWith(customName, defaultPassport)},
+        {"first start: neither name nor passport",
+         withoutName(withoutPassport(customSettings())), customLinesWith("", noPassport),
+         withoutName(withDefaultPassport(customSettings())),
+         customLinesWith("", defaultPassport)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = formatSettingsFile(c.saved);
+        EXPECT_EQ(file, joinLines(c.written));
+        const Settings read = parseSettingsFile(file);
+        EXPECT_TRUE(read == c.read) << differences(read, c.read);
+        // Saving what was read, and reading that again, gives the same bytes and values.
+        const std::string again = formatSettingsFile(read);
+        EXPECT_EQ(again, joinLines(c.savedAgain));
+        EXPECT_EQ(formatSettingsFile(parseSettingsFile(again)), again);
+        EXPECT_TRUE(parseSettingsFile(again) == read);
+    }
+}
+
 TEST(SettingsFile, BuiltInAddressesAreEncipheredServiceAddresses) {
     const Settings defaults = onlineDefaults();
     EXPECT_EQ(defaults.worldTopTenAddress.rfind("http://", 0), 0u) << defaults.worldTopTenAddress;
@@ -431,7 +508,9 @@ const std::vector<LineCase>& lineCases() {
         {"empty server header", 18, "", [] { return customUntil(18); }},
         {"empty server address", 19, "",
          [] { return customWith([](Settings& s) { s.serverIp = ""; }); }},
-        {"empty server port", 20, "", [] { return customUntil(20); }},
+        // A port field cleared in the login window is written so.
+        {"empty server port", 20, "",
+         [] { return customWith([](Settings& s) { s.serverPort = Settings{}.serverPort; }); }},
         {"empty background", 22, "", [] { return customUntil(22); }},
         {"background out of range", 22, "117",
          [] {
@@ -444,25 +523,43 @@ const std::vector<LineCase>& lineCases() {
         // What the program writes before anyone has logged in: the passport must survive it.
         {"empty name of player", 24, "",
          [] { return customWith([](Settings& s) { s.nameOfPlayer = ""; }); }},
-        {"empty top ten address", 26, "", [] { return customUntil(26); }},
+        // Lines 26 to 31 are written empty until a passport exists: each keeps its default.
+        {"empty top ten address", 26, "",
+         [] {
+             return customWith(
+                 [](Settings& s) { s.worldTopTenAddress = onlineDefaults().worldTopTenAddress; });
+         }},
         {"top ten address not enciphered", 26, "http://x", [] { return customUntil(26); }},
         {"top ten address of no byte", 26, "A", [] { return customUntil(26); }},
         {"long nick", 27, "ABCDEFGHIJKLMNOP",
          [] { return customWith([](Settings& s) { s.nick = "ABCDEFGHIJKL"; }); }},
-        {"empty nick", 27, "", [] { return customUntil(27); }},
+        {"empty nick", 27, "",
+         [] { return customWith([](Settings& s) { s.nick = onlineDefaults().nick; }); }},
         {"country beyond Asia", 28, "2-052",
          [] { return customWith([](Settings& s) { s.countryCode = "1-001"; }); }},
         {"last country of Asia", 28, "2-051",
          [] { return customWith([](Settings& s) { s.countryCode = "2-051"; }); }},
+        {"empty country code", 28, "",
+         [] {
+             return customWith([](Settings& s) { s.countryCode = onlineDefaults().countryCode; });
+         }},
         {"country code of 6 characters", 28, "1-0010", [] { return customUntil(28); }},
         {"country code of 4 characters", 28, "1-01", [] { return customUntil(28); }},
         {"long city", 29, "Petropavlovsk-Kamchatsky",
          [] { return customWith([](Settings& s) { s.city = "Petropavlovsk-K"; }); }},
-        {"empty city", 29, "", [] { return customUntil(29); }},
+        {"empty city", 29, "",
+         [] { return customWith([](Settings& s) { s.city = onlineDefaults().city; }); }},
         {"sex X", 30, "X", [] { return customWith([](Settings& s) { s.sex = "M"; }); }},
         {"sex M", 30, "Man", [] { return customWith([](Settings& s) { s.sex = "M"; }); }},
-        {"empty sex", 30, "", [] { return customUntil(30); }},
-        {"empty statistics address", 31, "", [] { return customUntil(31); }},
+        {"empty sex", 30, "",
+         [] { return customWith([](Settings& s) { s.sex = onlineDefaults().sex; }); }},
+        {"empty statistics address", 31, "",
+         [] {
+             return customWith(
+                 [](Settings& s) { s.statisticsAddress = onlineDefaults().statisticsAddress; });
+         }},
+        {"statistics address not enciphered", 31, "http://x", [] { return customUntil(31); }},
+        {"statistics address of no byte", 31, "A", [] { return customUntil(31); }},
         {"GIF saving off", 33, "\xEB",
          [] { return customWith([](Settings& s) { s.saveGamesAsGif = false; }); }},
         {"GIF saving doubled byte", 33, "\xE8\xE8",
