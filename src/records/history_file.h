@@ -3,6 +3,7 @@
 #include "records/history_entry.h"
 #include "records/history_line.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,12 +24,19 @@ struct HistoryFileCheck {
     std::string date;  // of the last change, short date format
 };
 
-// Intact means: game lines of 114 characters with right line checks, the closing line,
-// and the totals line over them, nothing after it.
+// Intact means: the line after the first line starting with "$" begins with the totals of
+// positions 1-99 of every line of 114 characters or more up to that "$" line. The lines
+// before it are the game lines; what follows the totals does not matter.
 HistoryFileCheck checkHistoryFile(const std::filesystem::path& file);
 
-// Appends the game to the first file that is intact and not full; a damaged file or a
-// missing one under that number is started anew. False when nothing could be saved.
+// Renames a damaged file to "<its name>.damaged-YYYYMMDD-HHMMSS" (local time), adding
+// "-2", "-3"... when that name is taken. The new path, or nothing when it stayed put.
+std::optional<std::filesystem::path> keepDamagedHistoryFile(const std::filesystem::path& file,
+                                                            std::int64_t secondsSinceEpoch);
+
+// Appends the game to the first file that is intact and not full; under a number whose file
+// is damaged, that file is kept aside first and a new one started, as under a missing
+// number. False when nothing could be saved (a damaged file that stayed put is not replaced).
 bool addGameToHistory(const std::filesystem::path& programDir, const HistoryEntry& entry,
                       const HistoryStamp& stamp);
 

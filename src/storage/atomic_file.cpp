@@ -1,42 +1,58 @@
 #include "storage/atomic_file.h"
 
+#include "storage/file_system.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace torlin::storage {
 
 namespace {
 
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = files.write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (written == 0) return false;  // no progress: it would loop for ever
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
+// A rename is only on disk once the folder holding the name is synced too.
+bool syncFolder(FileSystem& files, const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = files.openFolder(folder.c_str());
+    if (fd < 0) return false;
+    const bool synced = files.sync(fd) == 0;
+    return files.close(fd) == 0 && synced;
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    FileSystem& files = fileSystem();
     std::string temporary = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const int fd = files.makeTemporary(temporary.data());
     if (fd < 0) return false;
     // mkstemp creates 0600; a record file should have the usual permissions.
-    const bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (ok && closed) {
-        if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const bool ok = files.changeMode(fd, 0644) == 0 && writeAll(files, fd, bytes) && files.sync(fd) == 0;
+    const bool closed = files.close(fd) == 0;
+    if (ok && closed && files.rename(temporary.c_str(), path.c_str()) == 0) {
+        // The new content is in place, but a power cut may still undo it: a failure the
+        // caller reports like any other failed write.
+        return syncFolder(files, path);
     }
-    std::remove(temporary.c_str());
+    files.unlink(temporary.c_str());
     return false;
+}
+
+bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    FileSystem& files = fileSystem();
+    return files.rename(from.c_str(), to.c_str()) == 0 && syncFolder(files, to);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {

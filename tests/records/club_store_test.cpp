@@ -7,6 +7,7 @@
 #include "records/rating.h"
 #include "records_fixtures.h"
 #include "storage/atomic_file.h"
+#include "storage/file_faults.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -118,6 +119,28 @@ TEST_F(ClubStoreTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(write, ClubWrite::Failed);
     EXPECT_EQ(clubOnDisk(ClubKind::Computer), testing::clubBytes());
     EXPECT_EQ(std::distance(fs::directory_iterator(programDir), fs::directory_iterator()), 2);
+}
+
+TEST_F(ClubStoreTest, EachFailingWriteStepIsReportedAndKeepsTheOldFile) {
+    const ClubStore store(programDir, ClubKind::Computer);
+    for (const auto& fault : storage::testing::WriteFaults) {
+        writeClub(ClubKind::Computer, testing::clubBytes());
+        ClubWrite write = ClubWrite::Written;
+        {
+            storage::testing::FailingStep failing(fault.step);
+            const storage::ScopedFileSystem scoped(failing);
+            write = store.removePlayer(1);
+        }
+        EXPECT_EQ(write, ClubWrite::Failed) << fault.name;
+        // Past the rename only the sync of the folder failed: the change is there, not surely on disk.
+        const auto club = store.read();
+        ASSERT_TRUE(club) << fault.name;
+        EXPECT_EQ(club->playerLine(1), testing::ClubLines[fault.renamed ? 1 : 0]) << fault.name;
+        if (!fault.renamed) {
+            EXPECT_EQ(clubOnDisk(ClubKind::Computer), testing::clubBytes()) << fault.name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(programDir), fs::directory_iterator()), 2) << fault.name;
+    }
 }
 
 TEST_F(ClubStoreTest, RenameKeepsTheStatisticsAndReordersNothingElse) {

@@ -1,10 +1,16 @@
+#include "records/fixed_width.h"
 #include "records/history_file.h"
 #include "records/history_line.h"
 #include "records/text_lines.h"
 #include "records_fixtures.h"
 #include "storage/atomic_file.h"
+#include "storage/file_faults.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sys/stat.h>
 
 namespace torlin::records {
 namespace {
@@ -36,7 +42,23 @@ protected:
         fs::create_directories(file(number).parent_path());
         ASSERT_TRUE(storage::writeFileAtomically(file(number), joinCrLf(lines)));
     }
+
+    std::string bytesOf(int number) const { return storage::readWholeFile(file(number)).value_or(""); }
+
+    std::vector<std::string> historyNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(programDir / "History")) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
+
+ino_t inodeOf(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
 
 TEST_F(HistoryTest, OneGameFileIsByteExact) {
     const HistoryEntry game{joinedSeatNames({"Oleg    ", "\xC8\xE2\xE0\xED "}), 1, -12, 1.2, GameKind::Network};
@@ -100,7 +122,8 @@ TEST_F(HistoryTest, TheGameAfterEightHundredFortyStartsTheNextFile) {
 TEST_F(HistoryTest, OneChangedCharacterMakesTheFileNotIntact) {
     for (int n = 1; n <= 3; ++n) writeFullFile(n, 2);
     auto bytes = *storage::readWholeFile(file(2));
-    const std::size_t positions[] = {20, 114 + 2 + 50, 114 + 2 + 105, bytes.size() - 4};
+    // In a game line, in the closing line (its "#"s are summed too) and in the totals.
+    const std::size_t positions[] = {20, 114 + 2 + 50, 2 * (114 + 2) + 50, bytes.size() - 4};
     for (const std::size_t position : positions) {
         std::string changed = bytes;
         changed[position] = changed[position] == 'x' ? 'y' : 'x';
@@ -124,6 +147,122 @@ TEST_F(HistoryTest, DamagedFileIsReplacedByTheNewGame) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].player, "New");
     EXPECT_FALSE(checkHistoryFile(file(3)).exists);
+}
+
+TEST_F(HistoryTest, IntactIsDecidedByTheTotalsAfterTheFirstDollarLine) {
+    writeFullFile(1, 2);
+    const std::string two = bytesOf(1);
+    ASSERT_TRUE(addGameToHistory(programDir, entry("Old"), Stamp));
+    const std::string three = bytesOf(1);
+    const std::size_t secondCheckField = 114 + 2 + 105;
+    const struct {
+        const char* what;
+        std::function<std::string(std::string)> edit;
+        bool intact;
+        int gameLines;
+        bool appendGivesTheWrittenFormat;
+    } cases[] = {
+        {"trailing empty line", [](std::string b) { return b + "\r\n"; }, true, 2, true},
+        {"text after the totals", [](std::string b) { return b + "garbage\r\n$\r\n1"; }, true, 2, true},
+        {"totals line longer", [](std::string b) { return b.insert(b.size() - 2, "xyz"); }, true, 2, true},
+        {"no line end at all", [](std::string b) { return b.substr(0, b.size() - 2); }, true, 2, true},
+        {"a check field is not read",
+         [&](std::string b) { return b.replace(secondCheckField, 3, "999"); }, true, 2, false},
+        {"a short line is a game line but not summed", [](std::string b) { return "short\r\n" + b; }, true, 3, false},
+        {"a game line cut short", [](std::string b) { return b.erase(114 + 2 + 110, 1); }, false, 0, false},
+        {"totals line cut short", [](std::string b) { return b.substr(0, b.size() - 3); }, false, 0, false},
+        {"no totals line", [](std::string b) { return b.substr(0, 3 * (114 + 2)); }, false, 0, false},
+        {"no closing line", [](std::string b) { return b.substr(0, 2 * (114 + 2)); }, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(storage::writeFileAtomically(file(1), c.edit(two)));
+        const HistoryFileCheck check = checkHistoryFile(file(1));
+        EXPECT_EQ(check.intact, c.intact) << c.what;
+        EXPECT_EQ(check.gameLines, c.gameLines) << c.what;
+        EXPECT_EQ(readHistoryGames(file(1)).size(), static_cast<std::size_t>(c.gameLines)) << c.what;
+        EXPECT_EQ(listHistoryFiles(programDir).size(), c.intact ? 1u : 0u) << c.what;
+        if (!c.intact) continue;
+        ASSERT_TRUE(addGameToHistory(programDir, entry("Old"), Stamp)) << c.what;
+        EXPECT_EQ(checkHistoryFile(file(1)).gameLines, c.gameLines + 1) << c.what;
+        if (c.appendGivesTheWrittenFormat) {
+            EXPECT_EQ(bytesOf(1), three) << c.what;
+        }
+        EXPECT_EQ(historyNames(), std::vector<std::string>{"Torlin_I0001.hst"}) << c.what;
+    }
+}
+
+TEST_F(HistoryTest, DamagedFileIsKeptAsideAndANewOneStarted) {
+    writeFullFile(1, 3);
+    std::string damaged = bytesOf(1);
+    damaged[114 + 2 + 20] ^= 1;
+    ASSERT_TRUE(storage::writeFileAtomically(file(1), damaged));
+    const ino_t inode = inodeOf(file(1));
+    ASSERT_TRUE(addGameToHistory(programDir, entry("New"), Stamp));
+
+    const auto names = historyNames();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "Torlin_I0001.hst");
+    EXPECT_TRUE(std::regex_match(names[1], std::regex(R"(Torlin_I0001\.hst\.damaged-\d{8}-\d{6})"))) << names[1];
+    const fs::path kept = programDir / "History" / names[1];
+    EXPECT_EQ(storage::readWholeFile(kept), damaged);
+    EXPECT_EQ(inodeOf(kept), inode) << "moved, not copied";
+    const auto games = readHistoryGames(file(1));
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].player, "New");
+}
+
+TEST_F(HistoryTest, KeptNamesTellTheTimeAndNeverReplaceAnEarlierOne) {
+    const std::int64_t time = 1'765'000'000;
+    const HistoryStamp local = historyStamp(time);
+    const std::string stamp = local.date.substr(6, 4) + local.date.substr(3, 2) + local.date.substr(0, 2) + "-" +
+                              local.time.substr(0, 2) + local.time.substr(3, 2) + zeroPadded(time % 60, 2);
+    const std::string base = file(1).string() + ".damaged-" + stamp;
+    fs::create_directories(file(1).parent_path());
+    for (const std::string suffix : {"", "-2", "-3"}) {
+        ASSERT_TRUE(storage::writeFileAtomically(file(1), "damaged" + suffix));
+        EXPECT_EQ(keepDamagedHistoryFile(file(1), time), fs::path(base + suffix));
+    }
+    for (const std::string suffix : {"", "-2", "-3"}) {
+        EXPECT_EQ(storage::readWholeFile(base + suffix), "damaged" + suffix);
+    }
+    EXPECT_FALSE(fs::exists(file(1)));
+}
+
+// Fails only the rename that would set a damaged file aside.
+class NoRenameAside : public storage::FileSystem {
+public:
+    int rename(const char* from, const char* to) override {
+        if (std::string_view(to).find(".damaged-") == std::string_view::npos) return FileSystem::rename(from, to);
+        errno = EACCES;
+        return -1;
+    }
+};
+
+TEST_F(HistoryTest, DamagedFileThatCannotBeSetAsideIsNotReplaced) {
+    writeFullFile(1, 3);
+    const std::string damaged = bytesOf(1).erase(50, 1);
+    ASSERT_TRUE(storage::writeFileAtomically(file(1), damaged));
+    NoRenameAside noRename;
+    const storage::ScopedFileSystem scoped(noRename);
+    EXPECT_FALSE(addGameToHistory(programDir, entry("New"), Stamp));
+    EXPECT_EQ(bytesOf(1), damaged);
+    EXPECT_EQ(historyNames(), std::vector<std::string>{"Torlin_I0001.hst"});
+}
+
+TEST_F(HistoryTest, FailedWriteKeepsTheFileAsItWas) {
+    writeFullFile(1, 2);
+    const std::string before = bytesOf(1);
+    for (const auto& fault : storage::testing::WriteFaults) {
+        ASSERT_TRUE(storage::writeFileAtomically(file(1), before));
+        {
+            storage::testing::FailingStep failing(fault.step);
+            const storage::ScopedFileSystem scoped(failing);
+            EXPECT_FALSE(addGameToHistory(programDir, entry("New"), Stamp)) << fault.name;
+        }
+        EXPECT_EQ(bytesOf(1) == before, !fault.renamed) << fault.name;
+        EXPECT_EQ(checkHistoryFile(file(1)).gameLines, fault.renamed ? 3 : 2) << fault.name;
+        EXPECT_EQ(historyNames(), std::vector<std::string>{"Torlin_I0001.hst"}) << fault.name;
+    }
 }
 
 TEST_F(HistoryTest, UnwritableFolderReportsFailure) {

@@ -71,6 +71,29 @@ bool keepsClubContent(const std::string& damaged) {
     return lines == original;
 }
 
+// What the history check protects: positions 1-99 of each line of full length up to the
+// first line starting with "$", and the first 30 characters of the line after it.
+std::optional<std::string> protectedHistory(std::string_view bytes) {
+    const auto lines = splitLines(bytes);
+    std::string seen;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (lines[index].size() >= 114) seen += lines[index].substr(0, 99);
+        if (lines[index].substr(0, 1) != "$") continue;
+        if (index + 1 == lines.size() || lines[index + 1].size() < 30) return std::nullopt;
+        return seen + "|" + std::string(lines[index + 1].substr(0, 30));
+    }
+    return std::nullopt;
+}
+
+int linesBeforeTheFirstDollar(std::string_view bytes) {
+    int count = 0;
+    for (const auto line : splitLines(bytes)) {
+        if (line.substr(0, 1) == "$") break;
+        ++count;
+    }
+    return count;
+}
+
 class RobustnessTest : public testing::RecordsFolderTest {
 protected:
     std::mt19937 random{20261212};
@@ -119,11 +142,12 @@ TEST_F(RobustnessTest, DamagedHistoryFileIsNotIntact) {
         lay(file, damaged);
         const auto time = fs::last_write_time(file);
         const HistoryFileCheck check = checkHistoryFile(file);
-        const bool keeps = linesOf(damaged) == linesOf(original);
+        const bool keeps = protectedHistory(damaged) == protectedHistory(original);
+        const int games = keeps ? linesBeforeTheFirstDollar(damaged) : 0;
         harmless += keeps;
         ASSERT_EQ(check.intact, keeps) << "trial " << trial;
-        EXPECT_EQ(check.gameLines, keeps ? 3 : 0);
-        EXPECT_EQ(readHistoryGames(file).size(), keeps ? 3u : 0u);
+        EXPECT_EQ(check.gameLines, games);
+        EXPECT_EQ(readHistoryGames(file).size(), static_cast<std::size_t>(games));
         EXPECT_EQ(listHistoryFiles(programDir).size(), keeps ? 1u : 0u);
         expectUntouched(file, damaged, time);
     }
