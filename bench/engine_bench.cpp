@@ -1,5 +1,6 @@
 // Whole computer-played deals and games through the engine, with a view that draws nothing.
 #include "engine/engine.h"
+#include "engine/table_driver.h"
 #include "sim/seeded_random.h"
 
 #include <benchmark/benchmark.h>
@@ -16,15 +17,9 @@ public:
     void sendResults(const std::array<int, 4>&) override {}
 };
 
-// Presses what is enabled, else ticks, until the phase is one of the two given.
-void runUntil(Engine& engine, int phaseA, int phaseB) {
-    while (engine.state().Phase != phaseA && engine.state().Phase != phaseB) {
-        if (engine.actionButton().enabled) {
-            engine.pressAction();
-        } else {
-            engine.tick();
-        }
-    }
+// Moves the table on until its stage is one of the two given.
+void runUntil(Engine& engine, Stage stageA, Stage stageB) {
+    while (!engine.state().Phase.is(stageA) && !engine.state().Phase.is(stageB)) pressOrTick(engine);
 }
 
 struct SelfPlayingTable {
@@ -42,12 +37,12 @@ struct SelfPlayingTable {
 void WholeDeal(benchmark::State& benchState) {
     SelfPlayingTable table;
     table.engine.startNewGame({.initialScore = 30});
+    int dealNo = 1;
     for (auto _ : benchState) {
-        GameState& state = table.engine.mutableState();
-        state.Scores.fill(30);  // keep the game going forever
-        table.engine.nextRound();
-        runUntil(table.engine, phase::DealScored, phase::GameOver);
-        benchmark::DoNotOptimize(state.Scores);
+        // Every deal starts from 30 points, so the game goes on forever.
+        table.engine.dealFrom({.gameNo = 1, .dealNo = ++dealNo, .initialScore = 30, .scores = {30, 30, 30, 30}});
+        runUntil(table.engine, Stage::DealScored, Stage::GameOver);
+        benchmark::DoNotOptimize(table.engine.state().Scores);
     }
     benchState.counters["deals/s"] = benchmark::Counter(static_cast<double>(benchState.iterations()),
                                                         benchmark::Counter::kIsRate);
@@ -59,7 +54,7 @@ void WholeGame(benchmark::State& benchState) {
     int gameNo = 0;
     for (auto _ : benchState) {
         table.engine.startNewGame({.gameNo = ++gameNo, .initialScore = 25});
-        runUntil(table.engine, phase::GameResultShown, phase::GameResultShown);
+        runUntil(table.engine, Stage::GameResultShown, Stage::GameResultShown);
         benchmark::DoNotOptimize(table.engine.state().Scores);
         table.engine.leaveTable();
     }

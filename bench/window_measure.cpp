@@ -31,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using torlin::app::TForm1;
+using torlin::app::MainWindow;
 
 constexpr int SettleMs = 1000;
 constexpr int GiveUpMs = 120000;
@@ -144,15 +144,15 @@ fs::path prepareHome(const fs::path& programDir, int windowSize) {
 // returned, so it covers the flush to the screen.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(TForm1& window, Clock::time_point begin, const Options& options, QTimer& giveUp)
+    PaintWatch(MainWindow& window, Clock::time_point begin, const Options& options, QTimer& giveUp)
         : window_(window), begin_(begin), options_(options), giveUp_(giveUp) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_ || event->type() != QEvent::Paint) return false;
-        if (window_.shownScreen() == TForm1::Screen::Start && !startPainted_) {
+        if (event->type() != QEvent::Paint) return false;
+        if (watched == &window_ && window_.shownScreen() == MainWindow::Screen::Start && !startPainted_) {
             startPainted_ = true;
             QTimer::singleShot(0, this, [this] { startScreenPainted(); });
-        } else if (window_.shownScreen() == TForm1::Screen::Menu && !menuPainted_) {
+        } else if (watched == window_.menuScreen() && !menuPainted_) {
             menuPainted_ = true;
             QTimer::singleShot(0, this, [this] { menuScreenPainted(); });
         }
@@ -193,7 +193,7 @@ private:
         std::printf("platform %s, screen %dx%d, window size setting %d, client %dx%d, screen shown %s\n",
                     qPrintable(QGuiApplication::platformName()), screen ? screen->size().width() : 0,
                     screen ? screen->size().height() : 0, options_.windowSize, window_.width(), window_.height(),
-                    window_.shownScreen() == TForm1::Screen::Menu ? "menu" : "other");
+                    window_.shownScreen() == MainWindow::Screen::Menu ? "menu" : "other");
         const auto line = [](const char* label, double ms) { std::printf("%-48s %8.1f ms\n", label, ms); };
         line("before QApplication -> QApplication made:", msBetween(begin_, applicationMade));
         line("before QApplication -> window constructed:", msBetween(begin_, windowMade));
@@ -208,7 +208,7 @@ private:
         QCoreApplication::quit();
     }
 
-    TForm1& window_;
+    MainWindow& window_;
     Clock::time_point begin_;
     Options options_;
     QTimer& giveUp_;
@@ -260,12 +260,13 @@ int main(int argc, char** argv) {
         torlin::presentation::AudioSinkOutput output;
         torlin::presentation::LibrarySoundPlayer sound(
             torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
-        TForm1 window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
+        MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
         const Clock::time_point windowMade = Clock::now();
         PaintWatch watch(window, begin, *options, giveUp);
         watch.applicationMade = applicationMade;
         watch.windowMade = windowMade;
         window.installEventFilter(&watch);
+        window.menuScreen()->installEventFilter(&watch);
         window.show();
         watch.windowShown = Clock::now();
         result = QApplication::exec();

@@ -8,31 +8,31 @@
 
 namespace torlin::app {
 
-TQimCardsButton::TQimCardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind)
+CardsButton::CardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind)
     : QAbstractButton(parent), own_(ownResources), behind_(std::move(behind)) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TQimCardsButton::setLook(const presentation::CardsButtonLook& look) {
+void CardsButton::setLook(const presentation::CardsButtonLook& look) {
     look_ = look;
     setText(look.caption);
     update();
 }
 
-void TQimCardsButton::setCaption(const QString& caption) {
+void CardsButton::setCaption(const QString& caption) {
     look_.caption = caption;
     setText(caption);
     update();
 }
 
-presentation::ButtonParts TQimCardsButton::partsFor(int height) const {
+presentation::ButtonParts CardsButton::partsFor(int height) const {
     const presentation::ButtonPictureSet set = presentation::pictureSetFor(height, look_.tint.squareSet);
     return {presentation::readPngPicture(own_, set.pictureName("_L")),
             presentation::readPngPicture(own_, set.pictureName("_R")),
             presentation::readPngPicture(own_, set.pictureName("_2"))};
 }
 
-void TQimCardsButton::paintEvent(QPaintEvent*) {
+void CardsButton::paintEvent(QPaintEvent*) {
     QImage surface = behind_(geometry());
     if (surface.size() != size()) surface = surface.scaled(size());
     const presentation::CardsButtonState state{.pressed = isDown(), .enabled = isEnabled(), .mouseOver = mouseOver_};
@@ -40,13 +40,13 @@ void TQimCardsButton::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, presentation::paintCardsButton(surface, partsFor(height()), look_, state));
 }
 
-void TQimCardsButton::enterEvent(QEnterEvent* event) {
+void CardsButton::enterEvent(QEnterEvent* event) {
     mouseOver_ = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void TQimCardsButton::leaveEvent(QEvent* event) {
+void CardsButton::leaveEvent(QEvent* event) {
     mouseOver_ = false;
     update();
     QAbstractButton::leaveEvent(event);

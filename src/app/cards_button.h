@@ -8,14 +8,14 @@
 
 namespace torlin::app {
 
-// The owner-drawn button (`TQimCardsButton`): its face is composed from the own resources'
+// The owner-drawn button (`CardsButton`): its face is composed from the own resources'
 // button pictures over what the window shows behind it.
-class TQimCardsButton final : public QAbstractButton {
+class CardsButton final : public QAbstractButton {
 public:
     // `behind` gives the window's picture under a rectangle of the parent.
     using Backdrop = std::function<QImage(const QRect&)>;
 
-    TQimCardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind);
+    CardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind);
 
     presentation::CardsButtonLook& look() { return look_; }
     void setLook(const presentation::CardsButtonLook& look);

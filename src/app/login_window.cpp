@@ -39,7 +39,7 @@ std::string padded(std::string_view text, std::size_t width) {
 
 }  // namespace
 
-TFormPassword::TFormPassword(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
+LoginWindow::LoginWindow(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
                              int languageIndex)
     : QDialog(parent),
       mode_(mode),
@@ -68,9 +68,9 @@ TFormPassword::TFormPassword(QWidget* parent, LoginMode mode, const std::string&
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(word(Word::Ok), QDialogButtonBox::AcceptRole);
     buttons->addButton(word(Word::Cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFormPassword::check);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LoginWindow::check);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    for (QLineEdit* edit : {name_, password_, again_}) connect(edit, &QLineEdit::returnPressed, this, &TFormPassword::check);
+    for (QLineEdit* edit : {name_, password_, again_}) connect(edit, &QLineEdit::returnPressed, this, &LoginWindow::check);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -79,15 +79,15 @@ TFormPassword::TFormPassword(QWidget* parent, LoginMode mode, const std::string&
     (mode == LoginMode::ClubPlayer ? password_ : name_)->setFocus();
 }
 
-std::string TFormPassword::name() const { return padded(toWindows1251(name_->text()), records::NameLength); }
+std::string LoginWindow::name() const { return padded(toWindows1251(name_->text()), records::NameLength); }
 
-std::string TFormPassword::password() const {
+std::string LoginWindow::password() const {
     return padded(toWindows1251(password_->text()), records::PasswordLength);
 }
 
-QString TFormPassword::errorText() const { return error_->text(); }
+QString LoginWindow::errorText() const { return error_->text(); }
 
-void TFormPassword::check() {
+void LoginWindow::check() {
     const auto word = [&](Word row) { return fromUtf8(words::text(row, languageIndex_)); };
     if (name_->text().trimmed().isEmpty()) {
         error_->setText(word(Word::IncorrectName));

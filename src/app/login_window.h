@@ -12,12 +12,12 @@ namespace torlin::app {
 // What the login window is opened for.
 enum class LoginMode { ClubPlayer, NewPlayer, ChangeName };
 
-// The login window of the local club (`TFormPassword`).
-class TFormPassword final : public QDialog {
+// The login window of the local club (`LoginWindow`).
+class LoginWindow final : public QDialog {
 public:
     // For a club player `name` is the record's name and `encodedPassword` the stored one;
     // otherwise `name` is the name to offer.
-    TFormPassword(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
+    LoginWindow(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
                   int languageIndex);
 
     // Windows-1251 bytes: the name padded with blanks to 20, the password to 5.

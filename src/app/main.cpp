@@ -1,5 +1,6 @@
 // torlin: the card game's window.
 #include "app/app_options.h"
+#include "app/autopilot.h"
 #include "app/main_window.h"
 #include "presentation/audio_sink_output.h"
 #include "presentation/own_resources.h"
@@ -7,23 +8,32 @@
 
 #include <QApplication>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Torlin"));
-    const QStringList arguments = QApplication::arguments().mid(1);
-    const auto parsed = torlin::app::parseAppOptions(
-        arguments, QCoreApplication::applicationDirPath().toStdString());
-    if (!parsed.options) {
+    // Read before the application opens the window system, so --help works without a display.
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    const auto parsed = torlin::app::parseAppOptions(arguments);
+    if (!parsed.options && !parsed.error.empty()) {
         std::cerr << "torlin: " << parsed.error << '\n';
         return 2;
     }
-    const torlin::app::AppOptions& options = *parsed.options;
+    if (!parsed.options) {
+        std::cout << parsed.output;
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Torlin"));
+    torlin::app::AppOptions options = *parsed.options;
+    if (options.programDir.empty()) options.programDir = QCoreApplication::applicationDirPath().toStdString();
     torlin::presentation::AudioSinkOutput output;
     torlin::presentation::LibrarySoundPlayer sound(
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()),
         options.programDir, output);
-    torlin::app::TForm1 window(options, sound, torlin::app::Pacing{.instant = false});
+    torlin::app::MainWindow window(options, sound, torlin::app::Pacing{.instant = false});
+    std::optional<torlin::app::Autopilot> autopilot;
+    if (options.selfPlay) autopilot.emplace(window, options.screenshotDir, false);
     window.show();
     return QApplication::exec();
 }

@@ -57,7 +57,7 @@ private:
 
 }  // namespace
 
-TFSpeed::TFSpeed(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed)
+SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed)
     : QDialog(parent) {
     setWindowTitle(wordText(Word::ChoiceOfSpeed, context.language));
     setModal(true);
@@ -96,13 +96,13 @@ TFSpeed::TFSpeed(QWidget* parent, const RecordsUiContext& context, int speed, st
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-int TFSpeed::speed() const { return slider_->value(); }
+int SpeedWindow::speed() const { return slider_->value(); }
 
-QPixmap TFSpeed::titleShown() const { return title_->pixmap(); }
+QPixmap SpeedWindow::titleShown() const { return title_->pixmap(); }
 
 void chooseFlightSpeed(QWidget* parent, const RecordsUiContext& context, int speed,
                        std::function<void(int)> changeSpeed) {
-    TFSpeed window(parent, context, speed, std::move(changeSpeed));
+    SpeedWindow window(parent, context, speed, std::move(changeSpeed));
     window.exec();
 }
 

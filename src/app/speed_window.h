@@ -15,12 +15,12 @@ namespace torlin::app {
 inline constexpr int SlowestFlightSpeed = 1;
 inline constexpr int FastestFlightSpeed = 6;
 
-// The choice of the card flight speed (`TFSpeed`). Every move of the track bar goes to
+// The choice of the card flight speed (`SpeedWindow`). Every move of the track bar goes to
 // `changeSpeed` at once, so the flights follow while the window is open; closing it, by Ok
 // or by Escape, keeps the last choice.
-class TFSpeed final : public QDialog {
+class SpeedWindow final : public QDialog {
 public:
-    TFSpeed(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed);
+    SpeedWindow(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed);
 
     int speed() const;
     QSlider* slider() const { return slider_; }

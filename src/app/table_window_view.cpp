@@ -6,7 +6,6 @@
 #include "presentation/card_flight_paths.h"
 #include "presentation/sprite_picture.h"
 
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -40,9 +39,23 @@ Word captionWord(Caption caption) {
 
 QString captionText(Caption caption, int languageIndex) { return wordText(captionWord(caption), languageIndex); }
 
+std::array<bool, 6> markedSlots(const engine::GameState& state) {
+    std::array<bool, 6> marked{};
+    // The slots name cards of the whole hand as it was marked; once cards have been given
+    // away the sorted hand puts other cards there, and nothing is marked any more.
+    const bool marking = state.Phase == engine::Phase::exchange(engine::LocalSeat) &&
+                         state.handCount[engine::LocalSeat] == engine::HandSize;
+    if (!marking) return marked;
+    for (int slot : state.Selected) {
+        if (slot > 0 && slot < static_cast<int>(marked.size())) marked[static_cast<std::size_t>(slot)] = true;
+    }
+    return marked;
+}
+
 TableWindowView::TableWindowView(QWidget& window, const presentation::Catalogue& catalogue,
                                  presentation::TablePainter& painter, presentation::SoundPlayer& sound,
-                                 const settings::Settings& settings, QTimer& tick, Pacing pacing)
+                                 const settings::Settings& settings, QTimer& tick, Pacing pacing,
+                                 ViewDevices devices)
     : window_(window),
       catalogue_(catalogue),
       painter_(painter),
@@ -50,12 +63,14 @@ TableWindowView::TableWindowView(QWidget& window, const presentation::Catalogue&
       settings_(settings),
       tick_(tick),
       pacing_(pacing),
-      surface_(&window),
+      windowSurface_(&window),
+      surface_(devices.surface != nullptr ? *devices.surface : windowSurface_),
+      pacer_(devices.pacer != nullptr ? *devices.pacer : eventLoopPacer_),
       flights_(surface_, pacer_) {}
 
 bool TableWindowView::cardsFly() const { return settings_.flyingCardsOn && !pacing_.instant; }
 
-void TableWindowView::setButtons(TQimCardsButton& action, TQimCardsButton& second) {
+void TableWindowView::setButtons(CardsButton& action, CardsButton& second) {
     action_ = &action;
     second_ = &second;
 }
@@ -67,12 +82,7 @@ void TableWindowView::refreshButtons() {
 
 void TableWindowView::drawHand(int seat, bool facesShown) {
     const engine::GameState& state = engine_->state();
-    std::array<bool, 6> marked{};
-    if (seat == engine::LocalSeat && state.Phase == engine::phase::ExchangeBase + engine::LocalSeat) {
-        for (int slot : state.Selected) {
-            if (slot > 0 && slot < static_cast<int>(marked.size())) marked[static_cast<std::size_t>(slot)] = true;
-        }
-    }
+    const std::array<bool, 6> marked = seat == engine::LocalSeat ? markedSlots(state) : std::array<bool, 6>{};
     painter_.drawHand(seat, state.hands[seat], state.handCount[seat], facesShown || state.ShowAllCards, marked);
     window_.update();
 }
@@ -131,12 +141,12 @@ void TableWindowView::drawScoreBox(int seat, const engine::ScoreBox& box) {
     window_.update();
 }
 
-void TableWindowView::flyFromStock(int seat, engine::CardCode card) {
+void TableWindowView::flyFromStock(int seat, engine::CardCode) {
     if (!cardsFly()) return;
     flights_.setSpeed(settings_.cardFlightSpeed);
     const presentation::FlightPath path = presentation::stockDrawFlight(painter_.layout(), seat, catalogue_.cardWidth());
-    const engine::CardCode shown = seat == engine::LocalSeat ? card : presentation::FlyingBack;
-    flights_.FlyCard(path.from, path.to, presentation::spritePicture(catalogue_, shown), true);
+    // Face down to every seat, the own one included: the face shows once the hand is redrawn.
+    flights_.FlyCard(path.from, path.to, presentation::spritePicture(catalogue_, presentation::FlyingBack), false);
 }
 
 void TableWindowView::flyToTable(int seat, int slot, engine::CardCode card) {
@@ -150,26 +160,33 @@ void TableWindowView::flyToTable(int seat, int slot, engine::CardCode card) {
     flights_.FlyCard(path.from, path.to, presentation::spritePicture(catalogue_, card), false);
 }
 
-void TableWindowView::collectTrick(int winner, int pauseMs) {
-    waitFor(pauseMs);
+std::vector<presentation::FlyingCard> TableWindowView::trickCards(int winner) const {
+    const engine::GameState& state = engine_->state();
+    const presentation::PixelPoint exit = presentation::trickExit(painter_.layout(), catalogue_.window(), winner,
+                                                                  catalogue_.cardWidth(), catalogue_.cardHeight());
     std::vector<presentation::FlyingCard> cards;
-    if (cardsFly()) {
-        const engine::GameState& state = engine_->state();
-        const presentation::PixelPoint exit = presentation::trickExit(
-            painter_.layout(), catalogue_.window(), winner, catalogue_.cardWidth(), catalogue_.cardHeight());
-        for (int position = 1; position <= engine::SeatCount; ++position) {
-            const engine::CardCode card = state.lastTrick[position];
-            if (card == engine::EmptyCard) continue;
-            const int seat = engine::seatAt(state.TrickLeader + position - 1);
-            cards.push_back({presentation::spritePicture(catalogue_, card),
-                             presentation::trickPlace(painter_.layout(), seat), exit});
-        }
+    for (int position = 1; position <= engine::SeatCount; ++position) {
+        const engine::CardCode card = state.lastTrick[position];
+        if (card == engine::EmptyCard) continue;
+        const int seat = engine::seatAt(state.TrickLeader + position - 1);
+        cards.push_back({presentation::spritePicture(catalogue_, card), presentation::trickPlace(painter_.layout(), seat),
+                         exit});
     }
+    return cards;
+}
+
+// The cards leave first and the table rests afterwards; without flights the table is only
+// drawn empty, with no rest at all.
+void TableWindowView::collectTrick(int winner, int pauseMs) {
+    std::vector<presentation::FlyingCard> cards;
+    if (cardsFly()) cards = trickCards(winner);
     painter_.clearTablePlaces();
     window_.update();
     if (cards.empty()) return;
     flights_.setSpeed(settings_.cardFlightSpeed);
-    flights_.FlyCards(painter_.canvas(), cards);
+    // The window as it shows with the places empty, the buttons included.
+    flights_.FlyCards(surface_.grabClientArea(), cards);
+    waitFor(pauseMs);
 }
 
 void TableWindowView::pause(int ms) { waitFor(ms); }
@@ -178,7 +195,7 @@ void TableWindowView::playEffect(std::string_view name, bool wait) {
     sound_.PlayEffect(name, wait, settings_.soundEffectsOn);
 }
 
-void TableWindowView::showButton(TQimCardsButton* button, Caption caption, bool enabled) {
+void TableWindowView::showButton(CardsButton* button, Caption caption, bool enabled) {
     if (button == nullptr) return;
     button->setCaption(captionText(caption, settings_.languageIndex));
     button->setEnabled(enabled);
@@ -202,9 +219,16 @@ bool TableWindowView::confirmNoExchange() {
 void TableWindowView::waitFor(int ms) {
     window_.repaint();
     if (pacing_.instant || ms <= 0) return;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    pacer_.pause(ms);
+}
+
+void TableWindowView::showWaitNotice(bool on) {
+    if (on) {
+        painter_.showWaitNotice(wordText(Word::PleaseWait, settings_.languageIndex));
+    } else {
+        painter_.hideWaitNotice();
+    }
+    window_.repaint();
 }
 
 }  // namespace torlin::app

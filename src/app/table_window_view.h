@@ -9,17 +9,26 @@
 #include "settings/settings_record.h"
 
 #include <QString>
+#include <array>
+#include <vector>
 
 class QTimer;
 class QWidget;
 
 namespace torlin::app {
 
-class TQimCardsButton;
+class CardsButton;
 
 // How long waits take; tests and self-play shorten them, the game keeps them.
 struct Pacing {
     bool instant = false;  // no pauses, and the main tick fires as fast as it can
+};
+
+// Where card flights are shown and how waits pass. Left empty, the view flies over its window
+// and waits in a local event loop; tests hand in recorders.
+struct ViewDevices {
+    presentation::FlightSurface* surface = nullptr;
+    presentation::FlightPacer* pacer = nullptr;
 };
 
 // The main window's side of the engine: every drawing request lands in the table painter,
@@ -28,10 +37,11 @@ struct Pacing {
 class TableWindowView final : public engine::TableView {
 public:
     TableWindowView(QWidget& window, const presentation::Catalogue& catalogue, presentation::TablePainter& painter,
-                    presentation::SoundPlayer& sound, const settings::Settings& settings, QTimer& tick, Pacing pacing);
+                    presentation::SoundPlayer& sound, const settings::Settings& settings, QTimer& tick, Pacing pacing,
+                    ViewDevices devices = {});
 
     void attach(const engine::Engine& engine) { engine_ = &engine; }
-    void setButtons(TQimCardsButton& action, TQimCardsButton& second);
+    void setButtons(CardsButton& action, CardsButton& second);
     // Shows the buttons' captions and states as the engine last set them.
     void refreshButtons();
 
@@ -56,12 +66,17 @@ public:
     void setTickInterval(int ms) override;
     bool confirmNoExchange() override;
 
+    // "Please, wait..." over the table while the end of a game is processed; off restores
+    // what it covered.
+    void showWaitNotice(bool on);
+
 private:
     QString speechText(int seat, engine::Speech text) const;
-    void showButton(TQimCardsButton* button, engine::Caption caption, bool enabled);
+    void showButton(CardsButton* button, engine::Caption caption, bool enabled);
     void redrawOwnHand();
     void waitFor(int ms);
     bool cardsFly() const;
+    std::vector<presentation::FlyingCard> trickCards(int winner) const;
 
     QWidget& window_;
     const presentation::Catalogue& catalogue_;
@@ -71,14 +86,19 @@ private:
     QTimer& tick_;
     Pacing pacing_;
     const engine::Engine* engine_ = nullptr;
-    TQimCardsButton* action_ = nullptr;
-    TQimCardsButton* second_ = nullptr;
-    presentation::WidgetFlightSurface surface_;
-    presentation::EventLoopPacer pacer_;
+    CardsButton* action_ = nullptr;
+    CardsButton* second_ = nullptr;
+    presentation::WidgetFlightSurface windowSurface_;
+    presentation::EventLoopPacer eventLoopPacer_;
+    presentation::FlightSurface& surface_;
+    presentation::FlightPacer& pacer_;
     presentation::CardFlights flights_;
 };
 
 // The word-table text of a button caption.
 QString captionText(engine::Caption caption, int languageIndex);
+
+// The own hand's slots (1..5) drawn marked: those chosen for the exchange, until it is made.
+std::array<bool, 6> markedSlots(const engine::GameState& state);
 
 }  // namespace torlin::app

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/computer_player.h"
+#include "engine/names.h"
 #include "engine/seating.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ constexpr int ComputerPaceMs = 200;
 constexpr int SkipPaceMs = 55;
 constexpr int OnlineSumUpPauseMs = 2000;
 constexpr int HelpTopicDeal = 2;
-
-std::string trimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
 
 int acesIn(const HandRow& hand) {
     int bits = 0;
@@ -58,6 +54,8 @@ void Engine::setTable(const TableSetup& setup) {
     state_.LocalPlayerNo = state_.LanGame ? setup.localPlayerNo : 0;
     state_.OnlineSeat = state_.OnlineGame ? setup.onlineSeat : 0;
     state_.JoinedPlayers = setup.joinedPlayers;
+    // An online table has no game until the server's first deal starts one.
+    if (state_.OnlineGame) state_.GameNo = 0;
     setHumanSeats();
 }
 
@@ -115,15 +113,13 @@ void Engine::startNewGame(const NewGame& game) {
         state_.seatNames[LocalSeat] = trimmedRight(game.playerName);
     }
     state_.AwaitFirstDeal = table_.kind == GameKind::LanClient;
-    state_.MenuShown = false;
-    deal(true);
+        deal(true);
 }
 
 void Engine::receiveDeal(const Deck& deck, int initialScore) {
     state_.deck = deck;
     state_.InitialScore = initialScore;
-    state_.MenuShown = false;
-    if (state_.AwaitFirstDeal) {
+        if (state_.AwaitFirstDeal) {
         // The waiting table counted this deal already. Its scores came from this machine's own
         // setting; the host's initial score is the one every table must play with.
         state_.AwaitFirstDeal = false;
@@ -140,8 +136,7 @@ void Engine::receiveOnlineDeal(const Deck& deck, const NewGame& game) {
     for (HandRow& row : state_.hands) row.clear();
     state_.InitialScore = 20;
     state_.PlayerSlot = 8;
-    state_.MenuShown = false;
-    if (state_.GameNo == 0) {
+        if (state_.GameNo == 0) {
         startNewGame(game);
     } else {
         deal(false);
@@ -161,7 +156,7 @@ void Engine::deal(bool newGame) {
         state_.played.fill(EmptyCard);
     }
     state_.OpeningSeat = openingSeatForDeal();
-    state_.Phase = state_.OpeningSeat;
+    state_.Phase = Phase::decision(state_.OpeningSeat);
     state_.RunningResult =
         state_.Scores[1] + state_.Scores[2] + state_.Scores[3] - 3 * state_.Scores[4];
     state_.GeneralScore = state_.GeneralBase + state_.RunningResult;
@@ -200,7 +195,7 @@ void Engine::deal(bool newGame) {
     for (int seat = 1; seat <= SeatCount; ++seat) redrawHand(seat, seat == LocalSeat);
     showSeatNames(SpeechColour::Yellow);
     view_.playEffect(effect::Shuffle, false);
-    state_.Started = 1;
+    state_.Started = DealStart::WaitingForBegin;
     setTickInterval(ComputerPaceMs);
     tickRunning_ = false;
     view_.stopTick();
@@ -294,18 +289,16 @@ bool Engine::beginEnabledHere() const {
 
 void Engine::tick() {
     const BusyGuard guard(busy_);
-    if (!guard.entered() || !state_.GameRunning || state_.Started != 2) return;
-    const int code = state_.Phase;
-    if (phase::isDecision(code)) {
-        if (runsComputerSeats() && !state_.HumanSeat[code]) decisionStep(false, 0, true);
-    } else if (phase::isExchange(code)) {
-        const int seat = code - phase::ExchangeBase;
+    if (!guard.entered() || !state_.GameRunning || state_.Started != DealStart::Begun) return;
+    const int seat = state_.Phase.seat();
+    if (state_.Phase.is(Stage::Decision)) {
+        if (runsComputerSeats() && !state_.HumanSeat[seat]) decisionStep(Mover::Computer, Choice::Pass, Send::Yes);
+    } else if (state_.Phase.is(Stage::Exchange)) {
         if (movedAutomatically(seat)) {
-            exchangeStep(false, {}, true);
+            exchangeStep(Mover::Computer, {}, Send::Yes);
             if (table_.kind == GameKind::Online) view_.restartMoveClock();
         }
-    } else if (phase::isTrickTurn(code)) {
-        const int seat = code - phase::TrickBase;
+    } else if (state_.Phase.is(Stage::TrickTurn)) {
         if (movedAutomatically(seat)) {
             computerCard(seat);
             if (table_.kind == GameKind::Online) view_.restartMoveClock();
@@ -319,30 +312,34 @@ void Engine::computerCard(int seat) {
     }
     setTickInterval(state_.Plays[seat] ? ComputerPaceMs : SkipPaceMs);
     if (!state_.Plays[seat]) {
-        cardStep(0, true);
+        cardStep(0, Send::Yes);
     } else if (state_.TrickPos == 1) {
-        cardStep(computerLeadSlot(state_, seat), true);
+        cardStep(computerLeadSlot(state_, seat), Send::Yes);
     } else {
-        cardStep(computerFollowSlot(state_, seat), true);
+        cardStep(computerFollowSlot(state_, seat), Send::Yes);
     }
 }
 
 void Engine::pressAction() {
     const BusyGuard guard(busy_);
     if (!guard.entered() || !action_.enabled || !state_.GameRunning) return;
-    if (state_.Started == 1) {
+    if (state_.Started == DealStart::WaitingForBegin) {
         beginDeal();
         return;
     }
-    switch (state_.Phase) {
-        case LocalSeat: decisionStep(true, 1, true); break;
-        case phase::AllDecided: exchangeStart(true); break;
-        case phase::ExchangeBase + LocalSeat: isReady(); break;
-        case phase::AllExchanged: drawStep(true); break;
-        case phase::AllDrawn: playStart(true); break;
-        case phase::TrickComplete: clearTrick(true); break;
-        case phase::DealPlayed: sumUpDeal(true); break;
-        case phase::DealScored:
+    switch (state_.Phase.stage()) {
+        case Stage::Decision:
+            if (state_.Phase.seat() == LocalSeat) decisionStep(Mover::Human, Choice::Play, Send::Yes);
+            break;
+        case Stage::AllDecided: exchangeStart(Send::Yes); break;
+        case Stage::Exchange:
+            if (state_.Phase.seat() == LocalSeat) isReady();
+            break;
+        case Stage::AllExchanged: drawStep(Send::Yes); break;
+        case Stage::AllDrawn: playStart(Send::Yes); break;
+        case Stage::TrickComplete: clearTrick(Send::Yes); break;
+        case Stage::DealPlayed: sumUpDeal(Send::Yes); break;
+        case Stage::DealScored:
             if (table_.kind == GameKind::Online) {
                 setAction(action_.caption, false);
                 sender_.requestNextDeal();
@@ -350,7 +347,7 @@ void Engine::pressAction() {
                 nextRound();
             }
             break;
-        case phase::GameOver:
+        case Stage::GameOver:
             sumUpGame();
             if (table_.kind == GameKind::Online && state_.OnlineSeat == 1) {
                 std::array<int, 4> byPlayer{};
@@ -368,13 +365,13 @@ void Engine::pressAction() {
 void Engine::pressSecond() {
     const BusyGuard guard(busy_);
     if (!guard.entered() || !second_.enabled || !state_.GameRunning) return;
-    if (state_.Phase == LocalSeat) decisionStep(true, 0, true);
+    if (state_.Phase == Phase::decision(LocalSeat)) decisionStep(Mover::Human, Choice::Pass, Send::Yes);
 }
 
 void Engine::beginDeal() {
-    state_.Started = 2;
+    state_.Started = DealStart::Begun;
     setAction(Caption::Ok, false);
-    if (state_.Phase == LocalSeat && state_.HumanSeat[LocalSeat]) {
+    if (state_.Phase == Phase::decision(LocalSeat) && state_.HumanSeat[LocalSeat]) {
         setAction(Caption::ToPlay, true);
         setSecond(Caption::Pass, !state_.Plays[LocalSeat]);
     }
@@ -382,7 +379,7 @@ void Engine::beginDeal() {
 }
 
 bool Engine::mayMark(int slot) const {
-    if (state_.Phase != phase::ExchangeBase + LocalSeat || state_.Started != 2 ||
+    if (state_.Phase != Phase::exchange(LocalSeat) || state_.Started != DealStart::Begun ||
         !state_.Plays[LocalSeat] || !state_.HumanSeat[LocalSeat]) {
         return false;
     }
@@ -394,7 +391,7 @@ bool Engine::mayMark(int slot) const {
 }
 
 bool Engine::mayPlay(int slot) const {
-    return state_.Phase == phase::TrickBase + LocalSeat && state_.Started == 2 &&
+    return state_.Phase == Phase::trickTurn(LocalSeat) && state_.Started == DealStart::Begun &&
            state_.Plays[LocalSeat] && state_.HumanSeat[LocalSeat] &&
            isPlayAllowed(state_, LocalSeat, slot);
 }
@@ -405,9 +402,9 @@ CardClick Engine::clickOwnCard(int slot) {
         state_.hands[LocalSeat].cards[slot] == EmptyCard) {
         return CardClick::Ignored;
     }
-    const bool marking = state_.Phase == phase::ExchangeBase + LocalSeat;
-    const bool playing = state_.Phase == phase::TrickBase + LocalSeat;
-    if (state_.Started != 2 || !state_.Plays[LocalSeat] || !state_.HumanSeat[LocalSeat] ||
+    const bool marking = state_.Phase == Phase::exchange(LocalSeat);
+    const bool playing = state_.Phase == Phase::trickTurn(LocalSeat);
+    if (state_.Started != DealStart::Begun || !state_.Plays[LocalSeat] || !state_.HumanSeat[LocalSeat] ||
         (!marking && !playing)) {
         return CardClick::Ignored;
     }
@@ -431,33 +428,34 @@ CardClick Engine::clickOwnCard(int slot) {
         view_.playEffect(effect::Wrong, false);
         return CardClick::Refused;
     }
-    cardStep(slot, true);
+    cardStep(slot, Send::Yes);
     return CardClick::Played;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Decisions, exchange and draw
 
-void Engine::decisionStep(bool human, int choice, bool sendFlag) {
-    if (state_.Started == 1) {
-        state_.Started = 2;
+void Engine::decisionStep(Mover mover, Choice choice, Send sendFlag) {
+    if (state_.Started == DealStart::WaitingForBegin) {
+        state_.Started = DealStart::Begun;
         startTick();
     }
-    const int seat = state_.Phase;
+    const int seat = state_.Phase.seat();
     const bool forced = state_.playingSeats() == 0 && state_.StepCount == 3;
-    const bool plays = human ? choice == 1 : (state_.Plays[seat] == 1 || forced);
+    const bool plays = mover == Mover::Human ? choice == Choice::Play : (state_.Plays[seat] == 1 || forced);
     state_.Plays[seat] = plays ? 1 : 0;
     view_.drawSpeech(seat, plays ? Speech::ToPlayExclaimed : Speech::Pass,
                      plays ? SpeechColour::Red : SpeechColour::Green);
     view_.playEffect(plays ? effect::Plays : effect::Passes, true);
     showScoreBox(seat, {.pointer = ScoreBox::ErasePointer,
                         .star = plays ? ScoreBox::YellowStar : ScoreBox::RedStar});
-    send({.kind = StepMessage::Kind::Decision, .human = human, .choice = plays ? 1 : 0}, sendFlag);
+    send({.kind = StepMessage::Kind::Decision, .mover = mover, .choice = plays ? Choice::Play : Choice::Pass},
+         sendFlag);
 
     setAction(action_.caption, false);
     setSecond(second_.caption, false);
-    state_.Phase = nextSeat(seat);
-    if (state_.Phase == LocalSeat && state_.HumanSeat[LocalSeat]) {
+    state_.Phase = Phase::decision(nextSeat(seat));
+    if (state_.Phase == Phase::decision(LocalSeat) && state_.HumanSeat[LocalSeat]) {
         const bool mustPlay =
             state_.Plays[LocalSeat] || (state_.StepCount == 2 && state_.playingSeats() == 0);
         setAction(Caption::ToPlay, true);
@@ -465,22 +463,21 @@ void Engine::decisionStep(bool human, int choice, bool sendFlag) {
     }
     if (++state_.StepCount == SeatCount) {
         if (state_.playingSeats() <= 1) {
-            state_.Phase = phase::DealPlayed;
+            state_.Phase = Stage::DealPlayed;
             state_.SoloDeal = true;
             setAction(Caption::ToSumUpOfRound, runsTableSteps());
         } else {
-            state_.Phase = phase::AllDecided;
+            state_.Phase = Stage::AllDecided;
             setAction(Caption::ToCommunicateCards, runsTableSteps());
         }
         setSecond(second_.caption, false);
     }
 }
 
-void Engine::exchangeStart(bool sendFlag) {
-    state_.Phase = state_.OpeningSeat + phase::ExchangeBase;
+void Engine::exchangeStart(Send sendFlag) {
+    state_.Phase = Phase::exchange(state_.OpeningSeat);
     state_.StepCount = 1;
-    state_.PlayersCount = state_.playingSeats();
-    setAction(action_.caption, false);
+        setAction(action_.caption, false);
     if (state_.OpeningSeat == LocalSeat && state_.Plays[LocalSeat] &&
         state_.HumanSeat[LocalSeat]) {
         view_.drawSpeech(LocalSeat, Speech::CommunicateCards, SpeechColour::Blue);
@@ -502,7 +499,7 @@ void Engine::isReady() {
             return;
         }
     }
-    exchangeStep(true, {selected[1], selected[2], selected[3], selected[4]}, true);
+    exchangeStep(Mover::Human, {selected[1], selected[2], selected[3], selected[4]}, Send::Yes);
     state_.DeclinedExchange = false;
 }
 
@@ -512,9 +509,9 @@ void Engine::throwHandAway(int seat) {
     view_.drawHand(seat, facesShown(seat));
 }
 
-void Engine::exchangeStep(bool human, std::array<int, 4> slots, bool sendFlag) {
-    const int seat = state_.Phase - phase::ExchangeBase;
-    if (!human) {
+void Engine::exchangeStep(Mover mover, std::array<int, 4> slots, Send sendFlag) {
+    const int seat = state_.Phase.seat();
+    if (mover == Mover::Computer) {
         if (state_.Plays[seat]) {
             computerExchange(state_, seat, seat == state_.OpeningSeat);
             redrawHand(seat, facesShown(seat));
@@ -523,7 +520,7 @@ void Engine::exchangeStep(bool human, std::array<int, 4> slots, bool sendFlag) {
         }
         send({.kind = StepMessage::Kind::Exchange}, sendFlag);
     } else {
-        send({.kind = StepMessage::Kind::Exchange, .human = true, .slots = slots}, sendFlag);
+        send({.kind = StepMessage::Kind::Exchange, .mover = Mover::Human, .slots = slots}, sendFlag);
         for (int slot : slots) {
             if (slot < 1 || slot > HandSize || state_.hands[seat].cards[slot] == EmptyCard) continue;
             state_.hands[seat].emptySlot(slot);
@@ -534,9 +531,9 @@ void Engine::exchangeStep(bool human, std::array<int, 4> slots, bool sendFlag) {
             view_.drawSpeech(LocalSeat, Speech::ToPlay, SpeechColour::Red);
         }
     }
-    state_.Phase = nextSeat(seat) + phase::ExchangeBase;
+    state_.Phase = Phase::exchange(nextSeat(seat));
     ++state_.StepCount;
-    const bool localTurnNext = state_.Phase == phase::ExchangeBase + LocalSeat;
+    const bool localTurnNext = state_.Phase == Phase::exchange(LocalSeat);
     if (localTurnNext && state_.StepCount != 5) {
         if (state_.Plays[LocalSeat] && state_.HumanSeat[LocalSeat]) {
             view_.drawSpeech(LocalSeat, Speech::CommunicateCards, SpeechColour::Blue);
@@ -546,17 +543,17 @@ void Engine::exchangeStep(bool human, std::array<int, 4> slots, bool sendFlag) {
         }
     }
     if (state_.StepCount == 5) {
-        state_.Phase = phase::AllExchanged;
+        state_.Phase = Stage::AllExchanged;
         setAction(Caption::ToTakeFromAPack, runsTableSteps());
     }
 }
 
-void Engine::drawStep(bool sendFlag) {
+void Engine::drawStep(Send sendFlag) {
     send({.kind = StepMessage::Kind::Draw}, sendFlag);
     setAction(action_.caption, false);
     for (int step = 0; step < SeatCount; ++step) {
         const int seat = seatAt(state_.OpeningSeat + step);
-        state_.Phase = phase::DrawBase + seat;
+        state_.Phase = Phase::draw(seat);
         if (!state_.Plays[seat]) continue;
         for (int slot = state_.handCount[seat] + 1; slot <= HandSize; ++slot) {
             const DeckEntry& entry = state_.deck[state_.NextStock];
@@ -569,7 +566,7 @@ void Engine::drawStep(bool sendFlag) {
             view_.playEffect(effect::CardDown, true);
         }
     }
-    state_.Phase = phase::AllDrawn;
+    state_.Phase = Stage::AllDrawn;
     setAction(Caption::Game, runsTableSteps());
     for (int seat = 1; seat <= SeatCount; ++seat) {
         if (state_.Plays[seat]) showScoreBox(seat, {.lower = state_.TrickTally[seat]});
@@ -579,7 +576,7 @@ void Engine::drawStep(bool sendFlag) {
 // ---------------------------------------------------------------------------------------------
 // Tricks
 
-void Engine::playStart(bool sendFlag) {
+void Engine::playStart(Send sendFlag) {
     for (int seat = 1; seat <= SeatCount; ++seat) state_.AcesHeld[seat] = acesIn(state_.hands[seat]);
     for (int slot = 1; slot <= TrumpCardSlot; ++slot) state_.played[slot] = EmptyCard;
     state_.played[TrumpCardSlot] = state_.deck[TrumpPosition].code;
@@ -587,7 +584,7 @@ void Engine::playStart(bool sendFlag) {
     for (int step = 0; step < 2 && !state_.Plays[leader]; ++step) leader = nextSeat(leader);
     state_.Leader = leader;
     state_.TrickLeader = leader;
-    state_.Phase = leader + phase::TrickBase;
+    state_.Phase = Phase::trickTurn(leader);
     setAction(Caption::Ok, false);
     showSeatNames(SpeechColour::Yellow);
     send({.kind = StepMessage::Kind::PlayStart}, sendFlag);
@@ -600,8 +597,8 @@ void Engine::playStart(bool sendFlag) {
     }
 }
 
-void Engine::cardStep(int slot, bool sendFlag) {
-    const int seat = state_.Phase - phase::TrickBase;
+void Engine::cardStep(int slot, Send sendFlag) {
+    const int seat = state_.Phase.seat();
     const int position = state_.TrickPos;
     const bool plays = state_.Plays[seat] && slot >= 1 && slot <= HandSize &&
                        state_.hands[seat].cards[slot] != EmptyCard;
@@ -635,9 +632,9 @@ void Engine::cardStep(int slot, bool sendFlag) {
         state_.addNoTrumpSeat(seat);
     }
     ++state_.TrickPos;
-    state_.Phase = nextSeat(seat) + phase::TrickBase;
+    state_.Phase = Phase::trickTurn(nextSeat(seat));
     if (state_.TrickPos == 5) {
-        state_.Phase = phase::TrickComplete;
+        state_.Phase = Stage::TrickComplete;
         completeTrick();
     }
 }
@@ -675,7 +672,7 @@ void Engine::completeTrick() {
         showScoreBox(seat, {.pointer = seat == winner ? ScoreBox::ShowPointer : ScoreBox::ErasePointer,
                             .lower = state_.TrickTally[seat]});
     }
-    if (++state_.TrickNo > HandSize) state_.Phase = phase::DealPlayed;
+    if (++state_.TrickNo > HandSize) state_.Phase = Stage::DealPlayed;
     state_.TrickPos = 1;
     setAction(action_.caption, runsTableSteps());
 }
@@ -688,9 +685,9 @@ void Engine::clearTableAfterTrick() {
     showSeatNames(SpeechColour::Yellow);
 }
 
-void Engine::clearTrick(bool sendFlag) {
+void Engine::clearTrick(Send sendFlag) {
     clearTableAfterTrick();
-    state_.Phase = state_.Leader + phase::TrickBase;
+    state_.Phase = Phase::trickTurn(state_.Leader);
     setAction(action_.caption, false);
     send({.kind = StepMessage::Kind::TrickCleared}, sendFlag);
 }
@@ -732,7 +729,7 @@ void Engine::scoreDeal() {
     }
 }
 
-void Engine::sumUpDeal(bool sendFlag) {
+void Engine::sumUpDeal(Send sendFlag) {
     send({.kind = StepMessage::Kind::SumUp}, sendFlag);
     if (!state_.SoloDeal) {
         clearTableAfterTrick();
@@ -741,16 +738,16 @@ void Engine::sumUpDeal(bool sendFlag) {
         for (int seat = 1; seat <= SeatCount; ++seat) redrawHand(seat, true);
     }
     scoreDeal();
-    state_.Phase = phase::DealScored;
+    state_.Phase = Stage::DealScored;
     setAction(Caption::NextRound, false);
     setSecond(Caption::ExitToMenu, false);
-    if (table_.kind == GameKind::Online && sendFlag) view_.pause(OnlineSumUpPauseMs);
+    if (table_.kind == GameKind::Online && sendFlag == Send::Yes) view_.pause(OnlineSumUpPauseMs);
     setAction(Caption::NextRound, runsTableSteps());
     const bool over = std::any_of(state_.Scores.begin(), state_.Scores.end(),
                                   [](int score) { return score < 1; });
     state_.GameOver = over;
     if (over) {
-        state_.Phase = phase::GameOver;
+        state_.Phase = Stage::GameOver;
         setAction(Caption::ToSumUpOfGame, table_.kind != GameKind::Online || state_.OnlineSeat == 1);
     }
     state_.RunningResult =
@@ -785,7 +782,7 @@ void Engine::sumUpGame() {
     }
     state_.Trump = suit::None;
     view_.drawDealCounter();
-    state_.Phase = phase::GameResultShown;
+    state_.Phase = Stage::GameResultShown;
     setAction(action_.caption, false);
     setSecond(second_.caption, true);
     state_.GameOver = true;
@@ -795,11 +792,18 @@ void Engine::sumUpGame() {
 
 void Engine::nextRound() { deal(false); }
 
+void Engine::dealFrom(const DealSetup& setup) {
+    state_.GameNo = setup.gameNo;
+    state_.DealNo = setup.dealNo - 1;
+    state_.InitialScore = setup.initialScore;
+    for (int seat = 1; seat <= SeatCount; ++seat) state_.Scores[seat] = setup.scores[static_cast<std::size_t>(seat - 1)];
+    deal(false);
+}
+
 void Engine::leaveTable() {
     state_.GameRunning = false;
-    state_.Phase = phase::NoGame;
-    state_.MenuShown = true;
-    state_.Started = 0;
+    state_.Phase = Stage::NoGame;
+    state_.Started = DealStart::NotDealt;
     setAction(action_.caption, false);
     setSecond(second_.caption, false);
 }
@@ -846,8 +850,8 @@ void Engine::startTick() {
     view_.startTick();
 }
 
-void Engine::send(const StepMessage& message, bool sendFlag) {
-    if (sendFlag && (state_.LanGame || state_.OnlineGame)) sender_.sendStep(message);
+void Engine::send(const StepMessage& message, Send sendFlag) {
+    if (sendFlag == Send::Yes && (state_.LanGame || state_.OnlineGame)) sender_.sendStep(message);
 }
 
 }  // namespace torlin::engine

@@ -30,6 +30,14 @@ struct NewGame {
     std::string playerName{};
 };
 
+// Where one deal of a running game starts.
+struct DealSetup {
+    int gameNo = 1;
+    int dealNo = 1;
+    int initialScore = 25;
+    std::array<int, 4> scores{25, 25, 25, 25};
+};
+
 struct ButtonState {
     Caption caption = Caption::ToBegin;
     bool enabled = false;
@@ -38,7 +46,7 @@ struct ButtonState {
 enum class CardClick { Marked, Unmarked, Played, Refused, Ignored };
 
 // One table's game: its state, its steps and its tick. Every step that a human, the computer
-// or a received message makes goes through one method here; `send` is false for received steps.
+// or a received message makes goes through one method here; received steps are not sent again.
 class Engine {
 public:
     Engine(TableView& view, StepSender& sender, RandomSource& random);
@@ -48,7 +56,6 @@ public:
     void setSeatName(int seat, std::string name) { state_.seatNames[seat] = std::move(name); }
 
     const GameState& state() const { return state_; }
-    GameState& mutableState() { return state_; }
     const TableSetup& table() const { return table_; }
     const ButtonState& actionButton() const { return action_; }
     const ButtonState& secondButton() const { return second_; }
@@ -59,6 +66,12 @@ public:
     void startNewGame(const NewGame& game);
     void receiveDeal(const Deck& deck, int initialScore);          // local-network client
     void receiveOnlineDeal(const Deck& deck, const NewGame& game);  // online; game used for a new game
+    // One deal of a running game from the given scores (replays and benchmarks).
+    void dealFrom(const DealSetup& setup);
+    // Puts a whole position on the table, as tests and saved positions describe it.
+    void loadPosition(const GameState& position) { state_ = position; }
+    // The club moved the player to another slot (a rename re-sorts the club).
+    void setPlayerSlot(int slot) { state_.PlayerSlot = slot; }
 
     // The window's input. Each returns at once while a step is running.
     void tick();
@@ -69,14 +82,14 @@ public:
     bool mayPlay(int slot) const;
 
     // Engine steps, shared by local input, the computer and received messages.
-    void decisionStep(bool human, int choice, bool send);
-    void exchangeStart(bool send);
-    void exchangeStep(bool human, std::array<int, 4> slots, bool send);
-    void drawStep(bool send);
-    void playStart(bool send);
-    void cardStep(int slot, bool send);
-    void clearTrick(bool send);
-    void sumUpDeal(bool send);
+    void decisionStep(Mover mover, Choice choice, Send send);
+    void exchangeStart(Send send);
+    void exchangeStep(Mover mover, std::array<int, 4> slots, Send send);
+    void drawStep(Send send);
+    void playStart(Send send);
+    void cardStep(int slot, Send send);
+    void clearTrick(Send send);
+    void sumUpDeal(Send send);
     void sumUpGame();
     void nextRound();
     // Back to the menu: the table is cleared and no game runs.
@@ -113,7 +126,7 @@ private:
     void setSecond(Caption caption, bool enabled);
     void setTickInterval(int ms);
     void startTick();
-    void send(const StepMessage& message, bool sendFlag);
+    void send(const StepMessage& message, Send sendFlag);
     void computerCard(int seat);
 
     TableView& view_;

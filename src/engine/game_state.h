@@ -1,36 +1,19 @@
 #pragma once
 
 #include "engine/card_tables.h"
+#include "engine/phase.h"
 
 #include <cstdint>
 #include <string>
 
 namespace torlin::engine {
 
-// Phase codes of the table; no other value is used.
-namespace phase {
-inline constexpr int NoGame = 0;
-inline constexpr int FirstDecision = 1;   // 1..4: decision of seat = code
-inline constexpr int AllDecided = 46;
-inline constexpr int ExchangeBase = 50;   // 51..54: exchange of seat = code - 50
-inline constexpr int AllExchanged = 65;
-inline constexpr int DrawBase = 70;       // 71..74: drawing of seat = code - 70
-inline constexpr int AllDrawn = 69;
-inline constexpr int TrickBase = 80;      // 81..84: turn of seat = code - 80
-inline constexpr int TrickComplete = 85;
-inline constexpr int DealPlayed = 90;
-inline constexpr int DealScored = 91;
-inline constexpr int GameOver = 93;
-inline constexpr int GameResultShown = 94;
-
-constexpr bool isDecision(int code) { return code >= 1 && code <= 4; }
-constexpr bool isExchange(int code) { return code >= 51 && code <= 54; }
-constexpr bool isTrickTurn(int code) { return code >= 81 && code <= 84; }
-}  // namespace phase
+// Where a deal stands before its first step: dealt, it waits for "To Begin"; begun, the tick
+// and the seats move it on.
+enum class DealStart : std::uint8_t { NotDealt, WaitingForBegin, Begun };
 
 // The local player always sits at seat 4.
 inline constexpr int LocalSeat = 4;
-inline constexpr int CycleLength = 20;
 
 constexpr int nextSeat(int seat) { return seat % SeatCount + 1; }
 // Seat counted cyclically in 1..4.
@@ -48,14 +31,11 @@ using SeatFlags = OneBased<std::uint8_t, SeatCount>;
 using SeatNumbers = OneBased<std::int32_t, SeatCount>;
 
 struct GameState {
-    int Phase = phase::NoGame;
+    engine::Phase Phase{};
     bool GameRunning = false;
-    bool SplashShown = false;
-    bool MenuShown = false;
-    int Started = 0;
+    DealStart Started = DealStart::NotDealt;
     int OpeningSeat = 1;
     SeatFlags Plays{};
-    int PlayersCount = 0;
     int StepCount = 0;
     OneBased<int, 4> Selected{};
     bool DeclinedExchange = false;
@@ -112,5 +92,18 @@ struct GameState {
     }
     bool isTrump(CardCode card) const { return hasSuit(card, Trump); }
 };
+
+// The card lying at a seat's place on the table: of the trick being played, or of the trick
+// just completed until it is cleared. EmptyCard when the place is empty.
+inline CardCode tableCard(const GameState& state, int seat) {
+    const int position = seatAt(seat - state.TrickLeader + 1);
+    if (state.Phase.is(Stage::TrickTurn)) {
+        return position < state.TrickPos ? state.trick.cards[position] : EmptyCard;
+    }
+    if (state.Phase.is(Stage::TrickComplete) || (state.Phase.is(Stage::DealPlayed) && !state.SoloDeal)) {
+        return state.lastTrick[position];
+    }
+    return EmptyCard;
+}
 
 }  // namespace torlin::engine

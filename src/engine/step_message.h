@@ -3,8 +3,15 @@
 #include "engine/card_tables.h"
 
 #include <array>
+#include <cstdint>
 
 namespace torlin::engine {
+
+// Who made a decision or an exchange: a person with the window's controls, or the computer.
+enum class Mover : std::uint8_t { Computer, Human };
+enum class Choice : std::uint8_t { Pass, Play };
+// Local steps go out to the other tables; received ones do not go back.
+enum class Send : std::uint8_t { No, Yes };
 
 // One engine step as it travels to the other tables. The seat is never carried: every table
 // applies a step to the seat whose turn it is.
@@ -12,8 +19,8 @@ struct StepMessage {
     enum class Kind { Decision, ExchangeStart, Exchange, Draw, PlayStart, Card, TrickCleared, SumUp };
 
     Kind kind = Kind::Decision;
-    bool human = false;             // decision and exchange: made with the window's buttons
-    int choice = 0;                 // decision: 1 play, 0 pass
+    Mover mover = Mover::Computer;  // decision and exchange
+    Choice choice = Choice::Pass;   // decision
     std::array<int, 4> slots{};     // human exchange: the marked slots S1..S4, 0 = none
     int slot = 0;                   // card: hand slot, 0 = the seat plays no card
 

@@ -49,12 +49,13 @@ std::optional<StepMessage::Kind> kindOf(char c) {
 std::string encodeStep(const StepMessage& message, int playerNo) {
     const char kind = kindChar(message.kind);
     const char player = digit(playerNo);
-    const char flag = message.human ? 'm' : 'c';
+    const bool human = message.mover == engine::Mover::Human;
+    const char flag = human ? 'm' : 'c';
     switch (message.kind) {
         case StepMessage::Kind::Decision:
-            return {'h', kind, digit(message.choice), '#', player, '0', '0', '0', flag};
+            return {'h', kind, message.choice == engine::Choice::Play ? '1' : '0', '#', player, '0', '0', '0', flag};
         case StepMessage::Kind::Exchange:
-            if (!message.human) return {'h', kind, '0', '#', player, 'x', 'x', 'x', flag};
+            if (!human) return {'h', kind, '0', '#', player, 'x', 'x', 'x', flag};
             // S4 travels before the player number.
             return {'h',
                     kind,
@@ -81,22 +82,25 @@ DecodeResult decodeStep(std::string_view text) {
     result.step.origin = *origin;
     StepMessage& message = result.step.message;
     message.kind = *kind;
-    message.human = text[8] == 'm';
+    const bool human = text[8] == 'm' && (*kind == StepMessage::Kind::Decision || *kind == StepMessage::Kind::Exchange);
+    message.mover = human ? engine::Mover::Human : engine::Mover::Computer;
     if (*kind == StepMessage::Kind::Decision || *kind == StepMessage::Kind::Card) {
         const auto value = digitAt(text, 3);
         if (!value) return {DecodeStatus::BadDigit, {}};
-        (*kind == StepMessage::Kind::Decision ? message.choice : message.slot) = *value;
+        // Any digit but 1 is a pass, as the receiving table always read it.
+        if (*kind == StepMessage::Kind::Decision) {
+            message.choice = *value == 1 ? engine::Choice::Play : engine::Choice::Pass;
+        } else {
+            message.slot = *value;
+        }
     }
-    if (*kind == StepMessage::Kind::Exchange && message.human) {
+    if (*kind == StepMessage::Kind::Exchange && human) {
         constexpr std::array<std::size_t, 4> SlotPositions{6, 7, 8, 4};
         for (std::size_t index = 0; index < SlotPositions.size(); ++index) {
             const auto value = digitAt(text, SlotPositions[index]);
             if (!value) return {DecodeStatus::BadDigit, {}};
             message.slots[index] = *value;
         }
-    }
-    if (*kind != StepMessage::Kind::Decision && *kind != StepMessage::Kind::Exchange) {
-        message.human = false;
     }
     result.status = DecodeStatus::Ok;
     return result;

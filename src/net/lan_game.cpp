@@ -6,7 +6,8 @@ namespace torlin::net {
 
 using engine::GameState;
 using engine::StepMessage;
-namespace phase = engine::phase;
+using engine::Send;
+using engine::Stage;
 
 void sendFromHost(LanLinks& links, int joinedPlayers, std::string_view text, int origin) {
     for (int index = 0; index <= joinedPlayers && index <= 2; ++index) {
@@ -28,39 +29,39 @@ void LanStepSender::sendDeal(const engine::Deck& deck, int initialScore) {
 }
 
 bool applyStep(engine::Engine& engine, const StepMessage& message) {
-    const int code = engine.state().Phase;
+    const engine::Phase phase = engine.state().Phase;
     switch (message.kind) {
         case StepMessage::Kind::Decision:
-            if (!phase::isDecision(code)) return false;
-            engine.decisionStep(message.human, message.choice, false);
+            if (!phase.is(Stage::Decision)) return false;
+            engine.decisionStep(message.mover, message.choice, Send::No);
             return true;
         case StepMessage::Kind::ExchangeStart:
-            if (code != phase::AllDecided) return false;
-            engine.exchangeStart(false);
+            if (!phase.is(Stage::AllDecided)) return false;
+            engine.exchangeStart(Send::No);
             return true;
         case StepMessage::Kind::Exchange:
-            if (!phase::isExchange(code)) return false;
-            engine.exchangeStep(message.human, message.slots, false);
+            if (!phase.is(Stage::Exchange)) return false;
+            engine.exchangeStep(message.mover, message.slots, Send::No);
             return true;
         case StepMessage::Kind::Draw:
-            if (code != phase::AllExchanged) return false;
-            engine.drawStep(false);
+            if (!phase.is(Stage::AllExchanged)) return false;
+            engine.drawStep(Send::No);
             return true;
         case StepMessage::Kind::PlayStart:
-            if (code != phase::AllDrawn) return false;
-            engine.playStart(false);
+            if (!phase.is(Stage::AllDrawn)) return false;
+            engine.playStart(Send::No);
             return true;
         case StepMessage::Kind::Card:
-            if (!phase::isTrickTurn(code)) return false;
-            engine.cardStep(message.slot, false);
+            if (!phase.is(Stage::TrickTurn)) return false;
+            engine.cardStep(message.slot, Send::No);
             return true;
         case StepMessage::Kind::TrickCleared:
-            if (code != phase::TrickComplete) return false;
-            engine.clearTrick(false);
+            if (!phase.is(Stage::TrickComplete)) return false;
+            engine.clearTrick(Send::No);
             return true;
         case StepMessage::Kind::SumUp:
-            if (code != phase::DealPlayed) return false;
-            engine.sumUpDeal(false);
+            if (!phase.is(Stage::DealPlayed)) return false;
+            engine.sumUpDeal(Send::No);
             return true;
     }
     return false;

@@ -60,7 +60,7 @@ LinkOpener desktopLinkOpener() {
     return [](const QString& target) { QDesktopServices::openUrl(QUrl::fromUserInput(target)); };
 }
 
-TFormLink::TFormLink(const AttentionLines& lines, QWidget* parent, const AttentionTextWidth& textWidth,
+AttentionWindow::AttentionWindow(const AttentionLines& lines, QWidget* parent, const AttentionTextWidth& textWidth,
                      LinkOpener openLink)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
@@ -79,7 +79,7 @@ TFormLink::TFormLink(const AttentionLines& lines, QWidget* parent, const Attenti
     centreOn(parent);
 }
 
-void TFormLink::placeLines(const AttentionLines& lines, int clientWidth, LinkOpener openLink) {
+void AttentionWindow::placeLines(const AttentionLines& lines, int clientWidth, LinkOpener openLink) {
     const QFont font = attentionFont(true);
     const int lineHeight = QFontMetrics(font).height();
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -100,7 +100,7 @@ void TFormLink::placeLines(const AttentionLines& lines, int clientWidth, LinkOpe
     }
 }
 
-void TFormLink::placeButton(int buttonWidth) {
+void AttentionWindow::placeButton(int buttonWidth) {
     auto* button = new QPushButton(QStringLiteral("Ok"), this);
     button->setObjectName(QStringLiteral("Button1"));
     button->setFont(attentionFont(true));
@@ -109,7 +109,7 @@ void TFormLink::placeButton(int buttonWidth) {
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TFormLink::centreOn(const QWidget* parent) {
+void AttentionWindow::centreOn(const QWidget* parent) {
     if (parent == nullptr) {
         return;
     }
@@ -119,7 +119,7 @@ void TFormLink::centreOn(const QWidget* parent) {
 }
 
 void showAttention(QWidget* parent, const AttentionLines& lines) {
-    TFormLink window(lines, parent);
+    AttentionWindow window(lines, parent);
     window.exec();
 }
 

@@ -27,9 +27,9 @@ AttentionTextWidth attentionFontWidth();
 LinkOpener desktopLinkOpener();
 
 // The window; its parts are named Image1, Label1..Label3 and Button1.
-class TFormLink : public QDialog {
+class AttentionWindow : public QDialog {
 public:
-    TFormLink(const AttentionLines& lines, QWidget* parent, const AttentionTextWidth& textWidth = attentionFontWidth(),
+    AttentionWindow(const AttentionLines& lines, QWidget* parent, const AttentionTextWidth& textWidth = attentionFontWidth(),
               LinkOpener openLink = desktopLinkOpener());
 
 private:

@@ -43,7 +43,7 @@ void CardFlights::FlyCard(PixelPoint from, PixelPoint to, const QImage& card, bo
     RunningScope running(*this);
     const QImage clean = surface_.grabClientArea();
     QImage working = clean.copy();
-    TSprite sprite(from.x, from.y, from.x + card.width(), from.y + card.height(), card);
+    Sprite sprite(from.x, from.y, from.x + card.width(), from.y + card.height(), card);
     sprite.drawOnto(working);
     surface_.present(working, sprite.rect());
 
@@ -60,7 +60,7 @@ void CardFlights::FlyCard(PixelPoint from, PixelPoint to, const QImage& card, bo
 }
 
 // The old place grown by the margin holds the new one, as a step moves at most one pixel.
-void CardFlights::moveSprite(TSprite& sprite, PixelPoint to, const QImage& clean, QImage& working) {
+void CardFlights::moveSprite(Sprite& sprite, PixelPoint to, const QImage& clean, QImage& working) {
     const QRect old = sprite.rect();
     restore(working, clean, old);
     sprite.moveTo(to.x, to.y);

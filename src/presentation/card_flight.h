@@ -20,7 +20,7 @@
 
 namespace torlin::presentation {
 
-class TSprite;
+class Sprite;
 
 // One card of a group flight; `picture` is card-cell sized, from spritePicture.
 struct FlyingCard {
@@ -47,7 +47,7 @@ public:
 private:
     class RunningScope;
 
-    void moveSprite(TSprite& sprite, PixelPoint to, const QImage& clean, QImage& working);
+    void moveSprite(Sprite& sprite, PixelPoint to, const QImage& clean, QImage& working);
     struct MovingCard;
     void flyCardsFrame(const QImage& clean, QImage& working, std::vector<MovingCard>& moving);
     void paceFrame();

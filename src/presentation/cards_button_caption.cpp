@@ -2,11 +2,19 @@
 
 #include "presentation/cards_button_pictures.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 namespace torlin::presentation {
 
 namespace {
 
 const QColor DisabledCaption(192, 192, 192);
+
+// Between the caption and an end cap; also absorbs the few pixels by which glyphs may
+// reach past their advance.
+constexpr int EndClearance = 2;
 
 // The room left for the glyph in front of the caption.
 int glyphRoom(int height, int glyphWidth) {
@@ -49,6 +57,31 @@ QColor captionColor(const CardsButtonLook& look, const CardsButtonState& state) 
         return look.grayDisabled ? DisabledCaption : look.fontColor;
     }
     return look.lightFont && state.mouseOver ? look.mouseColor : look.fontColor;
+}
+
+int captionRoom(QSize button, const CardsButtonLook& look) {
+    const QRect rect = captionPlacement(button, look, {}).rect;
+    const int clear = pictureSetFor(button.height(), look.tint.squareSet).endWidth(button.height()) + EndClearance;
+    // A centred caption spreads both ways; one that follows a glyph starts where its rect does.
+    const int start = look.margin == -1 ? std::max(rect.left(), clear) : rect.left();
+    const int end = std::min(rect.right() + 1, button.width() - clear);
+    return std::max(0, end - start);
+}
+
+QFont captionFont(QSize button, const CardsButtonLook& look, const QPaintDevice* device) {
+    QFont font = look.font;
+    if (look.caption.isEmpty()) return font;
+    const int room = captionRoom(button, look);
+    const auto fits = [&] {
+        const QFontMetricsF metrics = device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
+        return std::ceil(metrics.horizontalAdvance(look.caption)) <= room;
+    };
+    if (font.pixelSize() > 0) {
+        while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
+    } else {
+        while (font.pointSizeF() > 1 && !fits()) font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.5));
+    }
+    return font;
 }
 
 }  // namespace torlin::presentation

@@ -17,7 +17,7 @@ QImage paintCardsButton(const QImage& surface, const ButtonParts& parts, const C
     painter.drawImage(offset, offset, face);
 
     const CaptionPlacement caption = captionPlacement(button.size(), look, state);
-    painter.setFont(look.font);
+    painter.setFont(captionFont(button.size(), look, &button));
     painter.setPen(captionColor(look, state));
     painter.drawText(caption.rect, caption.alignment, look.caption);
 

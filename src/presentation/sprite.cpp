@@ -5,15 +5,15 @@
 
 namespace torlin::presentation {
 
-TSprite::TSprite(int x_, int y_, int z_, int t_, QImage picture)
+Sprite::Sprite(int x_, int y_, int z_, int t_, QImage picture)
     : FWidth(z_ - x_), FHeight(t_ - y_), FLeft(x_), FTop(y_), picture_(std::move(picture)) {}
 
-void TSprite::moveTo(int x, int y) {
+void Sprite::moveTo(int x, int y) {
     FLeft = x;
     FTop = y;
 }
 
-void TSprite::drawOnto(QImage& surface) const {
+void Sprite::drawOnto(QImage& surface) const {
     QPainter painter(&surface);
     painter.drawImage(QPoint(FLeft, FTop), picture_, QRect(0, 0, FWidth, FHeight));
 }

@@ -13,10 +13,10 @@ namespace torlin::presentation {
 // A card picture at a window position. The picture carries its own transparency (the
 // rounded corners, the field around a large card), so drawing it over any background
 // shows the card with the table behind its corners.
-class TSprite {
+class Sprite {
 public:
     // Covers (x_, y_)-(z_, t_), showing `picture` at its top-left.
-    TSprite(int x_, int y_, int z_, int t_, QImage picture);
+    Sprite(int x_, int y_, int z_, int t_, QImage picture);
 
     QRect rect() const { return QRect(FLeft, FTop, FWidth, FHeight); }
     void moveTo(int x, int y);

@@ -30,6 +30,18 @@ DealCounterGeometry dealCounterGeometry(const WindowSize& window, const CardCell
     return counter;
 }
 
+WaitNoticeGeometry waitNoticeGeometry(const WindowSize& window, const FontScales& fontScales) {
+    constexpr int Width = 350;
+    constexpr int Height = 80;
+    WaitNoticeGeometry notice;
+    notice.area = {roundHalfEven(window.clientWidth / 2.0 - Width / 2.0),
+                   roundHalfEven(window.clientHeight / 2.0 - Height / 2.0), Width, Height};
+    notice.textTop = 22;
+    // Font 1 of the decor family, sized with the serif font's percentage.
+    notice.fontHeight = ScaledFontSize(32, FontKind::Serif, fontScales);
+    return notice;
+}
+
 PixelPoint chatLinePosition(const WindowSize& window, int line) { return {window.S(20), window.S(14 * line + 3)}; }
 
 int chatFontHeight(const WindowSize& window) { return window.S(14); }

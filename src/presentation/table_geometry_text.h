@@ -30,6 +30,16 @@ struct DealCounterGeometry {
 DealCounterGeometry dealCounterGeometry(const WindowSize& window, const CardCell& cell, int counterWidth,
                                         const FontScales& fontScales);
 
+// The "Please, wait..." notice: a 350 × 80 bar in the middle of the client area whatever the
+// window size, its text centred over the bar's width.
+struct WaitNoticeGeometry {
+    PixelRect area;
+    int textTop = 0;
+    int fontHeight = 0;
+};
+
+WaitNoticeGeometry waitNoticeGeometry(const WindowSize& window, const FontScales& fontScales);
+
 inline constexpr int ChatLineCount = 4;
 
 // The top-left of chat line 1..4 inside the chat area; the four lines sit centred in it.

@@ -2,6 +2,7 @@
 
 #include "presentation/catalogue_large_face.h"
 #include "presentation/catalogue_pictures.h"
+#include "presentation/resample_image.h"
 #include "presentation/table_geometry_deck.h"
 #include "presentation/table_geometry_hand.h"
 #include "presentation/table_geometry_score_box.h"
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <array>
+#include <string>
 
 namespace torlin::presentation {
 
@@ -35,6 +38,41 @@ bool writesNumber(int value) {
     return value != engine::ScoreBox::EraseNumber && value != engine::ScoreBox::KeepNumber;
 }
 
+constexpr char NoMark = '#';
+constexpr char OverlayPrefix = 'X';
+constexpr engine::CardCode NoCardShown{'N', 'o'};
+
+// "Fr", "KY" and "KN": pictures drawn in a card's place at their own size in small art.
+const char* markPictureStem(engine::CardCode code) {
+    if (code == engine::CardCode{'F', 'r'}) return "GCard0";
+    if (code == engine::CardCode{'K', 'Y'}) return "GKnockY";
+    if (code == engine::CardCode{'K', 'N'}) return "GKnockN";
+    return nullptr;
+}
+
+// "X" + colour letter: a tint stretched over the card.
+const char* overlayPictureStem(engine::CardCode code) {
+    if (code.rank != OverlayPrefix) return nullptr;
+    switch (code.suit) {
+        case 'b': return "GCardBlack";
+        case 'r': return "GCardRed";
+        case 'n': return "GCardNavy";
+        case 'g': return "GCardGreen";
+        case 'y': return "GCardYellow";
+        case 'v': return "GCardViolet";
+        case 'a': return "GCardAqua";
+        case 'o': return "GCardOrang";
+        default: return nullptr;
+    }
+}
+
+QImage resampled(const QImage& picture, int width, int height) {
+    if (picture.isNull() || picture.size() == QSize(width, height)) return picture;
+    PngPicture png = pngPictureOf(picture);
+    resampleImage(png, width, height);
+    return png.image;
+}
+
 }  // namespace
 
 int suitIndex(char suitChar) {
@@ -50,6 +88,8 @@ TablePainter::TablePainter(const Catalogue& catalogue, const ResourceLibrary& ow
 void TablePainter::layOut(const TableLayout& layout, const FontScales& fontScales, const QString& decorFamily,
                           const QString& serifFamily) {
     layout_ = layout;
+    for (auto& seatMarks : slotMarks_) seatMarks.fill(NoMark);
+    underWaitNotice_ = QImage();
     fontScales_ = fontScales;
     decorFamily_ = decorFamily;
     serifFamily_ = serifFamily;
@@ -95,16 +135,49 @@ void TablePainter::drawCardOutline(QPainter& painter, int x, int y, int width, i
 }
 
 void TablePainter::drawCardCell(QPainter& painter, int x, int y, engine::CardCode card) {
-    if (card == engine::EmptyCard) return;
+    if (card == engine::EmptyCard || card == engine::CardCode{OverlayPrefix, NoMark}) return;
     const CardCell cell = catalogue_.cardCell();
-    const QImage* face = catalogue_.facePicture(card);
-    if (!cell.isLargeArt()) {
-        drawCardOutline(painter, x, y, cell.width, cell.height);
-        if (face != nullptr) painter.drawImage(x + 1, y + 1, *face);
+    if (!cell.isLargeArt()) drawCardOutline(painter, x, y, cell.width, cell.height);
+    if (const QImage* face = catalogue_.facePicture(card)) {
+        if (cell.isLargeArt()) {
+            painter.drawImage(x, y, largeFaceForCell(*face, QSize(cell.width, cell.height), catalogue_.window().scale));
+        } else {
+            painter.drawImage(x + 1, y + 1, *face);
+        }
         return;
     }
-    if (face != nullptr) {
-        painter.drawImage(x, y, largeFaceForCell(*face, QSize(cell.width, cell.height), catalogue_.window().scale));
+    // Marks and overlays are read each time: they are rare and small.
+    if (const char* stem = markPictureStem(card)) {
+        drawCardPicture(painter, x, y, picture(std::string(stem) + "Sm", std::string(stem) + "Bg"), true);
+        return;
+    }
+    if (const char* stem = overlayPictureStem(card)) {
+        drawCardPicture(painter, x, y, picture(std::string(stem) + "Sm", std::string(stem) + "Bg"), false);
+        return;
+    }
+    if (card == NoCardShown && !cell.isLargeArt()) {
+        painter.save();
+        painter.setPen(Qt::black);
+        const int right = x + cell.width - 2;
+        const int bottom = y + cell.height - 2;
+        const std::array<QPoint, 4> corners{QPoint(x + 1, y + 1), QPoint(right, y + 1), QPoint(x + 1, bottom),
+                                            QPoint(right, bottom)};
+        painter.drawPoints(corners.data(), static_cast<int>(corners.size()));
+        painter.restore();
+    }
+}
+
+// Large art stretches every picture over the cell; small art keeps marks at their own size
+// and fits overlays inside the outline.
+void TablePainter::drawCardPicture(QPainter& painter, int x, int y, const QImage& shown, bool ownSizeInSmallArt) {
+    if (shown.isNull()) return;
+    const CardCell cell = catalogue_.cardCell();
+    if (cell.isLargeArt()) {
+        painter.drawImage(x, y, resampled(shown, cell.width, cell.height));
+    } else if (ownSizeInSmallArt) {
+        painter.drawImage(x + 1, y + 1, shown);
+    } else {
+        painter.drawImage(x + 1, y + 1, resampled(shown, cell.width - 2, cell.height - 2));
     }
 }
 
@@ -150,10 +223,12 @@ void TablePainter::drawHand(int seat, const engine::HandRow& hand, int count, bo
     const std::vector<int> positions = handCardPositions(area.width, catalogue_.cardWidth(), count);
     QPainter painter(&canvas_);
     painter.translate(area.left, area.top);
+    const auto& marks = slotMarks_[static_cast<std::size_t>(seat - 1)];
     for (int slot = 1; slot <= count; ++slot) {
         const int x = positions[static_cast<std::size_t>(slot - 1)];
         if (facesShown) {
             drawCardCell(painter, x, 0, hand.cards[slot]);
+            drawCardCell(painter, x, 0, {OverlayPrefix, marks[static_cast<std::size_t>(slot)]});
         } else if (hand.cards[slot] != engine::EmptyCard) {
             drawBack(painter, x, 0);
         }
@@ -162,6 +237,11 @@ void TablePainter::drawHand(int seat, const engine::HandRow& hand, int count, bo
     for (int slot = 1; slot <= count; ++slot) {
         if (marked[static_cast<std::size_t>(slot)]) invertMark(painter, positions, static_cast<std::size_t>(slot - 1));
     }
+}
+
+void TablePainter::setSlotMark(int seat, int slot, char mark) {
+    if (seat < 1 || seat > engine::SeatCount || slot < 1 || slot > engine::CardCount) return;
+    slotMarks_[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(slot)] = mark;
 }
 
 void TablePainter::clearDeck() { paintBackground(layout_.deck); }
@@ -299,6 +379,30 @@ void TablePainter::drawScoreBox(int seat, const engine::ScoreBox& box) {
                                geometry.lowerNumberRight - geometry.lowerNumberLeft, area.height),
                          Qt::AlignHCenter | Qt::AlignTop, QString::number(box.lower));
     }
+}
+
+void TablePainter::showWaitNotice(const QString& text) {
+    hideWaitNotice();
+    const WaitNoticeGeometry geometry = waitNoticeGeometry(catalogue_.window(), fontScales_);
+    waitNotice_ = geometry.area;
+    underWaitNotice_ = canvas_.copy(toQRect(waitNotice_));
+    paintBackground(waitNotice_);
+    QPainter painter(&canvas_);
+    painter.translate(waitNotice_.left, waitNotice_.top);
+    painter.drawImage(0, 0, ownPicture("AdvBar3"));
+    const QFont font = decorFont(geometry.fontHeight, false);
+    painter.setFont(font);
+    painter.setPen(Qt::red);
+    painter.drawText(QRect(0, geometry.textTop, waitNotice_.width, QFontMetrics(font).height()),
+                     Qt::AlignHCenter | Qt::AlignTop, text);
+}
+
+void TablePainter::hideWaitNotice() {
+    if (underWaitNotice_.isNull()) return;
+    QPainter painter(&canvas_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(waitNotice_.left, waitNotice_.top, underWaitNotice_);
+    underWaitNotice_ = QImage();
 }
 
 }  // namespace torlin::presentation

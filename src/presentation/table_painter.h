@@ -39,10 +39,18 @@ public:
     void drawScoreBox(int seat, const engine::ScoreBox& box);
     // The x offsets of the cards of a hand of `count` cards inside its area.
     std::vector<int> handPositions(int count) const;
+    // A colour letter laid over a hand card as the overlay "X" + mark; '#' for none. Every
+    // mark is cleared when the table is laid out.
+    void setSlotMark(int seat, int slot, char mark);
+
+    // The notice over the middle of the window; hiding it puts back what it covered.
+    void showWaitNotice(const QString& text);
+    void hideWaitNotice();
 
 private:
     void paintBackground(const PixelRect& rect);
     void drawCardCell(QPainter& painter, int x, int y, engine::CardCode card);
+    void drawCardPicture(QPainter& painter, int x, int y, const QImage& picture, bool ownSizeInSmallArt);
     void drawBack(QPainter& painter, int x, int y);
     void drawCardOutline(QPainter& painter, int x, int y, int width, int height);
     void invertMark(QPainter& painter, const std::vector<int>& positions, std::size_t index);
@@ -57,6 +65,10 @@ private:
     QString decorFamily_;
     QString serifFamily_;
     QImage canvas_;
+    // Per seat, slots 1..36.
+    std::array<std::array<char, 37>, 4> slotMarks_{};
+    PixelRect waitNotice_;
+    QImage underWaitNotice_;
 };
 
 // Suit index 0..3 (hearts, diamonds, clubs, spades) of a suit character; -1 for none.

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "app/autopilot.h"
+
 #include "app/cards_button.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
@@ -28,7 +30,8 @@ namespace torlin::app::test {
 
 namespace {
 
-namespace phase = engine::phase;
+using engine::Phase;
+using engine::Stage;
 
 std::optional<records::PlayerRecord> clubPlayer(const records::ClubStore& store, int slot) {
     const auto file = store.read();
@@ -71,9 +74,9 @@ class StartScreenTest : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(StartScreenTest, AClickOrAKeyShowsTheMenuWithTheClubPlayers) {
     addClubPlayer("Anna", "pw");
     window_ = makeWindow({});
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Start);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Start);
     GetParam().act(window_.get());
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
     EXPECT_TRUE(window_->playerButton(1)->isVisible());
     EXPECT_TRUE(window_->playerButton(1)->text().startsWith(QStringLiteral("Anna")));
     EXPECT_FALSE(window_->actionButton()->isVisible());
@@ -89,16 +92,16 @@ TEST_F(WindowTest, ANewPlayerLogsInAndTheFirstDealWaitsForToBegin) {
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
-    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     const engine::GameState& state = window_->engine().state();
-    EXPECT_EQ(state.Started, 1);
+    EXPECT_EQ(state.Started, engine::DealStart::WaitingForBegin);
     EXPECT_EQ(state.seatNames[engine::LocalSeat], "Tester");
     EXPECT_EQ(window_->actionButton()->text(), QStringLiteral("To Begin"));
     EXPECT_TRUE(window_->actionButton()->isEnabled());
     EXPECT_FALSE(window_->newPlayerButton()->isVisible());
     // No computer seat acts before "To Begin".
     QTest::qWait(50);
-    EXPECT_EQ(state.Phase, state.OpeningSeat);
+    EXPECT_EQ(state.Phase, Phase::decision(state.OpeningSeat));
 }
 
 TEST_F(WindowTest, ALoginWithAWrongPasswordStaysInTheMenu) {
@@ -107,7 +110,7 @@ TEST_F(WindowTest, ALoginWithAWrongPasswordStaysInTheMenu) {
     leaveStartScreen();
     QString error;
     answerNextModal([&](QWidget* modal) {
-        auto* form = dynamic_cast<TFormPassword*>(modal);
+        auto* form = dynamic_cast<LoginWindow*>(modal);
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->nameField()->isEnabled());
         QTest::keyClicks(form->passwordField(), QStringLiteral("xx"));
@@ -117,7 +120,7 @@ TEST_F(WindowTest, ALoginWithAWrongPasswordStaysInTheMenu) {
     });
     QTest::mouseClick(window_->playerButton(1), Qt::LeftButton);
     EXPECT_EQ(error, QStringLiteral("The incorrect password!"));
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
 }
 
 TEST_F(WindowTest, AWholeGamePlayedByClicksIsRecordedAndReturnsToTheMenu) {
@@ -125,9 +128,9 @@ TEST_F(WindowTest, AWholeGamePlayedByClicksIsRecordedAndReturnsToTheMenu) {
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(1, {}, QStringLiteral("pw"));
-    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     ASSERT_TRUE(playToEndByClicks());
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
     EXPECT_TRUE(window_->playerButton(1)->isVisible());
     // The club record counts the game; the history has its line.
     std::optional<records::PlayerRecord> anna;
@@ -145,10 +148,10 @@ TEST_F(WindowTest, TheTwentiethGameOfACycleShowsTheEndOfGameWindow) {
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(1, {}, QStringLiteral("pw"));
-    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     bool endOfGameShown = false;
     answerNextModal([&](QWidget* modal) {
-        endOfGameShown = dynamic_cast<TFEndGame*>(modal) != nullptr;
+        endOfGameShown = dynamic_cast<EndGameWindow*>(modal) != nullptr;
         modal->close();
     });
     ASSERT_TRUE(playToEndByClicks());
@@ -166,7 +169,7 @@ TEST_F(WindowTest, GeneralScoreShowsTheCountOfTheGameOnTheTable) {
     logIn(1, {}, QStringLiteral("pw"));
     std::array<QString, 7> values;
     answerNextModal([&](QWidget* modal) {
-        values = dynamic_cast<TFCount&>(*modal).values();
+        values = dynamic_cast<CountWindow&>(*modal).values();
         modal->close();
     });
     window_->showCount();
@@ -180,7 +183,7 @@ TEST_F(WindowTest, TopTenOpensTheLocalTopTen) {
     leaveStartScreen();
     bool topTenShown = false;
     answerNextModal([&](QWidget* modal) {
-        topTenShown = dynamic_cast<TFTopTen*>(modal) != nullptr;
+        topTenShown = dynamic_cast<TopTenWindow*>(modal) != nullptr;
         modal->close();
     });
     QTest::mouseClick(window_->topTenButton(), Qt::LeftButton);
@@ -194,7 +197,7 @@ TEST_F(WindowTest, TheSpeedWindowSetsTheFlightSpeedOfTheGameOnTheTable) {
     window_->settings().cardFlightSpeed = 2;
     int shownSpeed = 0;
     answerNextModal([&](QWidget* modal) {
-        auto& speed = dynamic_cast<TFSpeed&>(*modal);
+        auto& speed = dynamic_cast<SpeedWindow&>(*modal);
         shownSpeed = speed.speed();
         speed.slider()->setValue(6);
         modal->close();
@@ -264,7 +267,7 @@ TEST_F(WindowTest, ACardStyleWhoseLibraryIsMissingFallsBackToTheOwnCardsWithAnAt
     window_->settings().faceStyle = LibraryStyle;
     QStringList lines;
     answerNextModal([&](QWidget* modal) {
-        ASSERT_NE(dynamic_cast<presentation::TFormLink*>(modal), nullptr);
+        ASSERT_NE(dynamic_cast<presentation::AttentionWindow*>(modal), nullptr);
         for (const QLabel* label : modal->findChildren<QLabel*>()) lines << label->text();
         modal->close();
     });
@@ -273,7 +276,7 @@ TEST_F(WindowTest, ACardStyleWhoseLibraryIsMissingFallsBackToTheOwnCardsWithAnAt
         QStringLiteral("Can`t find the file ") + QString::fromUtf8(presentation::faceLibraryName(LibraryStyle));
     EXPECT_TRUE(lines.contains(expected)) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(window_->settings().faceStyle, 0);
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
 }
 
 TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
@@ -281,20 +284,20 @@ TEST_F(WindowTest, ExitToMenuAnsweredNoKeepsTheGameAndYesRemovesTheRecord) {
     window_ = makeWindow({});
     leaveStartScreen();
     logIn(1, {}, QStringLiteral("pw"));
-    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     QTest::mouseClick(window_->actionButton(), Qt::LeftButton);  // "To Begin"
-    const int phaseBefore = window_->engine().state().Phase;
+    const int phaseBefore = window_->engine().state().Phase.code();
 
     answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::No); });
     window_->exitToMenu();
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     EXPECT_TRUE(window_->engine().state().GameRunning);
-    EXPECT_GE(window_->engine().state().Phase, phaseBefore);
+    EXPECT_GE(window_->engine().state().Phase.code(), phaseBefore);
     EXPECT_TRUE(clubPlayer(club(), 1).has_value());
 
     answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::Yes); });
     window_->exitToMenu();
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
     EXPECT_FALSE(window_->engine().state().GameRunning);
     EXPECT_FALSE(clubPlayer(club(), 1).has_value());
 }
@@ -316,7 +319,7 @@ TEST_F(WindowTest, ClosingFromTheMenuAsksNothingButClosingAGameAsks) {
     logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
     answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::No); });
     EXPECT_FALSE(window_->close());
-    EXPECT_EQ(window_->shownScreen(), TForm1::Screen::Table);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
 }
 
 // Self-play saves what the menu and a table in mid-deal look like, for people to look at.
@@ -325,8 +328,9 @@ class ScreenshotTest : public WindowTest, public ::testing::WithParamInterface<i
 TEST_P(ScreenshotTest, SelfPlayShowsTheMenuAndATableMidDeal) {
     const auto shots = torlin::test::screenshotDir();
     if (!shots) GTEST_SKIP() << "screenshots are taken in the run on the virtual display";
-    window_ = makeWindow({.selfPlay = true, .screenshotDir = *shots});
+    window_ = makeWindow({});
     window_->settings().windowSize = GetParam();
+    const Autopilot autopilot(*window_, *shots, true);
     ASSERT_TRUE(waitUntil([&] { return !window_->isVisible(); }, 30000)) << "the self-played game did not end";
     const QSize size = GetParam() == 1 ? QSize(760, 500) : QSize(1520, 1000);
     const QString suffix = QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height());

@@ -51,8 +51,8 @@ class SpeedWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { torlin::test::ensureApplication(); }
 
-    std::unique_ptr<TFSpeed> makeWindow(int speed) {
-        return std::make_unique<TFSpeed>(nullptr, context_, speed, [this](int value) { chosen_.push_back(value); });
+    std::unique_ptr<SpeedWindow> makeWindow(int speed) {
+        return std::make_unique<SpeedWindow>(nullptr, context_, speed, [this](int value) { chosen_.push_back(value); });
     }
 
     RecordsUiContext context_;
@@ -73,7 +73,7 @@ TEST_F(SpeedWindowTest, StartsAtTheCurrentSpeedOnAOneToSixScaleWithoutChoosingIt
 
 struct Closing {
     const char* name;
-    std::function<void(TFSpeed*)> close;
+    std::function<void(SpeedWindow*)> close;
 };
 
 void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
@@ -85,7 +85,7 @@ TEST_P(SpeedWindowClosingTest, EveryMoveReachesTheFlightsAtOnceAndClosingKeepsIt
     bool answered = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = dynamic_cast<TFSpeed*>(QApplication::activeModalWidget());
+        auto* window = dynamic_cast<SpeedWindow*>(QApplication::activeModalWidget());
         if (window == nullptr || answered) return;
         answered = true;
         QTest::keyClick(window->slider(), Qt::Key_End);
@@ -104,9 +104,9 @@ TEST_P(SpeedWindowClosingTest, EveryMoveReachesTheFlightsAtOnceAndClosingKeepsIt
 
 INSTANTIATE_TEST_SUITE_P(
     Closers, SpeedWindowClosingTest,
-    ::testing::Values(Closing{"Escape", [](TFSpeed* window) { QTest::keyClick(window, Qt::Key_Escape); }},
+    ::testing::Values(Closing{"Escape", [](SpeedWindow* window) { QTest::keyClick(window, Qt::Key_Escape); }},
                       Closing{"Ok",
-                              [](TFSpeed* window) {
+                              [](SpeedWindow* window) {
                                   QPushButton* ok = buttonWithText(*window, wordText(Word::Ok, 0));
                                   ASSERT_NE(ok, nullptr);
                                   QTest::mouseClick(ok, Qt::LeftButton);

@@ -19,7 +19,8 @@ namespace torlin::app::test {
 
 namespace {
 
-namespace phase = engine::phase;
+using engine::Phase;
+using engine::Stage;
 
 // Far more clicks and ticks than any game takes.
 constexpr int StepLimit = 200000;
@@ -37,9 +38,9 @@ void WindowTest::SetUp() {
     }
 }
 
-std::unique_ptr<TForm1> WindowTest::makeWindow(AppOptions options) {
+std::unique_ptr<MainWindow> WindowTest::makeWindow(AppOptions options) {
     options.programDir = programDir();
-    auto window = std::make_unique<TForm1>(options, sound_, Pacing{.instant = true});
+    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
     window->show();
     return window;
 }
@@ -69,13 +70,13 @@ QTimer* WindowTest::answerNextModal(std::function<void(QWidget*)> answer) {
 
 void WindowTest::leaveStartScreen() {
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(380, 250));
-    ASSERT_EQ(window_->shownScreen(), TForm1::Screen::Menu);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
 }
 
 void WindowTest::logIn(int slot, const QString& name, const QString& password) {
     answerNextModal([=](QWidget* modal) {
         auto* login = qobject_cast<QDialog*>(modal);
-        auto* form = dynamic_cast<TFormPassword*>(login);
+        auto* form = dynamic_cast<LoginWindow*>(login);
         ASSERT_NE(form, nullptr);
         if (form->nameField()->isEnabled()) {
             form->nameField()->clear();
@@ -89,16 +90,16 @@ void WindowTest::logIn(int slot, const QString& name, const QString& password) {
             form->reject();
         }
     });
-    TQimCardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
+    CardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 bool WindowTest::playToEndByClicks() {
     for (int step = 0; step < StepLimit; ++step) {
-        if (window_->shownScreen() == TForm1::Screen::Menu) return true;
+        if (window_->shownScreen() == MainWindow::Screen::Menu) return true;
         const engine::Engine& engine = window_->engine();
         const engine::GameState& state = engine.state();
-        const bool ownTurn = state.Started == 2 && state.Plays[engine::LocalSeat];
+        const bool ownTurn = state.Started == engine::DealStart::Begun && state.Plays[engine::LocalSeat];
         const auto firstSlot = [&](auto allowed) {
             for (int slot = 1; slot <= state.handCount[engine::LocalSeat]; ++slot) {
                 if (allowed(slot)) return slot;
@@ -106,24 +107,24 @@ bool WindowTest::playToEndByClicks() {
             return 0;
         };
         const bool nothingMarked = std::all_of(state.Selected.begin(), state.Selected.end(), [](int s) { return s == 0; });
-        if (ownTurn && state.Phase == phase::ExchangeBase + engine::LocalSeat && nothingMarked &&
+        if (ownTurn && state.Phase == Phase::exchange(engine::LocalSeat) && nothingMarked &&
             firstSlot([&](int slot) { return engine.mayMark(slot); }) != 0) {
             // Marking a card first spares the question about keeping every card.
-            QTest::mouseClick(window_.get(), Qt::LeftButton, {},
+            QTest::mouseClick(window_->tableScreen(), Qt::LeftButton, {},
                               window_->ownCardCentre(firstSlot([&](int slot) { return engine.mayMark(slot); })));
-        } else if (ownTurn && state.Phase == phase::TrickBase + engine::LocalSeat) {
+        } else if (ownTurn && state.Phase == Phase::trickTurn(engine::LocalSeat)) {
             const int slot = firstSlot([&](int candidate) { return engine.mayPlay(candidate); });
             if (slot == 0) return false;
-            QTest::mouseClick(window_.get(), Qt::LeftButton, {}, window_->ownCardCentre(slot));
+            QTest::mouseClick(window_->tableScreen(), Qt::LeftButton, {}, window_->ownCardCentre(slot));
         } else if (window_->actionButton()->isEnabled()) {
-            if (ownTurn && state.Phase == phase::ExchangeBase + engine::LocalSeat && nothingMarked) {
+            if (ownTurn && state.Phase == Phase::exchange(engine::LocalSeat) && nothingMarked) {
                 // Nothing may be marked: keep every card.
                 answerNextModal([](QWidget* modal) {
                     QTest::mouseClick(qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes), Qt::LeftButton);
                 });
             }
             QTest::mouseClick(window_->actionButton(), Qt::LeftButton);
-        } else if (state.Phase == phase::GameResultShown && window_->secondButton()->isEnabled()) {
+        } else if (state.Phase.is(Stage::GameResultShown) && window_->secondButton()->isEnabled()) {
             QTest::mouseClick(window_->secondButton(), Qt::LeftButton);
         } else {
             QTest::qWait(1);

@@ -21,7 +21,7 @@ protected:
     static void SetUpTestSuite();
     void SetUp() override;
 
-    std::unique_ptr<TForm1> makeWindow(AppOptions options);
+    std::unique_ptr<MainWindow> makeWindow(AppOptions options);
     std::filesystem::path programDir() const { return dir_.path().toStdString(); }
     records::ClubStore club() const { return {programDir(), records::ClubKind::Computer}; }
     void addClubPlayer(const std::string& name, const std::string& password, std::int64_t games = 4,
@@ -39,7 +39,7 @@ protected:
 
     QTemporaryDir dir_;
     presentation::RecordingSoundPlayer sound_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace torlin::app::test

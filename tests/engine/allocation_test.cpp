@@ -1,5 +1,6 @@
 // The engine's step loop must not touch the heap: this program counts every allocation.
 #include "engine/engine.h"
+#include "engine/table_driver.h"
 #include "sim/seeded_random.h"
 #include "support/recording_view.h"
 
@@ -32,16 +33,9 @@ TEST(EngineAllocations, WholeDealsAllocateNothing) {
     engine.setTable({.kind = GameKind::SinglePlayer, .computerPlaysLocalSeat = true});
     engine.startNewGame({.initialScore = 30});
     const long before = allocations;
-    for (int deal = 0; deal < 2000; ++deal) {
-        engine.mutableState().Scores.fill(30);
-        engine.nextRound();
-        while (engine.state().Phase != phase::DealScored) {
-            if (engine.actionButton().enabled) {
-                engine.pressAction();
-            } else {
-                engine.tick();
-            }
-        }
+    for (int dealNo = 2; dealNo < 2002; ++dealNo) {
+        engine.dealFrom({.gameNo = 1, .dealNo = dealNo, .initialScore = 30, .scores = {30, 30, 30, 30}});
+        while (!engine.state().Phase.is(Stage::DealScored)) pressOrTick(engine);
     }
     EXPECT_EQ(allocations - before, 0);
 }

@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 #include "engine/seating.h"
+#include "engine/table_driver.h"
 #include "sim/seeded_random.h"
 #include "support/cards_for_tests.h"
+#include "support/phase_printing.h"
 #include "support/recording_view.h"
 
 #include <algorithm>
@@ -29,15 +31,10 @@ public:
     const GameState& state() const { return engine.state(); }
 
     // Presses what is enabled, else lets the tick act, until the phase is reached.
-    void runUntil(int phaseCode) {
-        for (int inputs = 0; state().Phase != phaseCode; ++inputs) {
-            ASSERT_LT(inputs, 1000) << "stuck in phase " << state().Phase;
-            if (engine.actionButton().enabled) {
-                engine.pressAction();
-            } else {
-                ASSERT_TRUE(engine.tickRunning()) << "nothing to do in phase " << state().Phase;
-                engine.tick();
-            }
+    void runUntil(Phase phase) {
+        for (int inputs = 0; state().Phase != phase; ++inputs) {
+            ASSERT_LT(inputs, 1000) << "stuck in phase " << state().Phase.code();
+            ASSERT_TRUE(pressOrTick(engine)) << "nothing to do in phase " << state().Phase.code();
         }
     }
 
@@ -65,13 +62,13 @@ const std::vector<int> OrdinaryDeck =
 
 TEST(Deal, WaitsAtToBeginWithTheTickStopped) {
     Table table(OrdinaryDeck);
-    EXPECT_EQ(table.state().Phase, 1);
-    EXPECT_EQ(table.state().Started, 1);
+    EXPECT_EQ(table.state().Phase, Phase::decision(1));
+    EXPECT_EQ(table.state().Started, DealStart::WaitingForBegin);
     EXPECT_FALSE(table.engine.tickRunning());
     EXPECT_EQ(table.engine.actionButton().caption, Caption::ToBegin);
     EXPECT_TRUE(table.engine.actionButton().enabled);
     table.engine.tick();
-    EXPECT_EQ(table.state().Phase, 1) << "no computer seat acts before To Begin";
+    EXPECT_EQ(table.state().Phase, Phase::decision(1)) << "no computer seat acts before To Begin";
     EXPECT_EQ(table.state().Trump, suit::Hearts);
     EXPECT_EQ(table.state().NextStock, 21);
     EXPECT_EQ(table.state().seatNames[4], "Ann");
@@ -80,10 +77,10 @@ TEST(Deal, WaitsAtToBeginWithTheTickStopped) {
     EXPECT_TRUE(std::find(table.view.effects.begin(), table.view.effects.end(), "WTasoKo") !=
                 table.view.effects.end());
     table.engine.pressAction();
-    EXPECT_EQ(table.state().Started, 2);
+    EXPECT_EQ(table.state().Started, DealStart::Begun);
     EXPECT_TRUE(table.engine.tickRunning());
     table.engine.tick();
-    EXPECT_EQ(table.state().Phase, 2);
+    EXPECT_EQ(table.state().Phase, Phase::decision(2));
 }
 
 TEST(Deal, OpeningSeatMovesOnEachDealAndEachGame) {
@@ -149,27 +146,27 @@ TEST(Decisions, TheAceOfSpadesCannotPass) {
     EXPECT_TRUE(table.engine.actionButton().enabled);
     EXPECT_FALSE(table.engine.secondButton().enabled);
     table.engine.pressSecond();
-    EXPECT_EQ(table.state().Phase, 4) << "a disabled Pass does nothing";
+    EXPECT_EQ(table.state().Phase, Phase::decision(4)) << "a disabled Pass does nothing";
 }
 
 TEST(Decisions, FourthSeatMustPlayAfterThreePasses) {
     // Nobody holds a hearts trump; seat 4 decides last and may not pass.
     const auto deck = deckNumbers({"7б 8б 9б 1б Вб", "8п 8к 9к 1к Вк", "9п 7п Дп 1п Вп", "6б 7к 6к Дк Дб"}, "6ч");
     Table table(deck);
-    table.runUntil(4);
+    table.runUntil(Phase::decision(4));
     EXPECT_TRUE(table.engine.actionButton().enabled);
     EXPECT_FALSE(table.engine.secondButton().enabled);
     table.engine.pressAction();
-    EXPECT_EQ(table.state().Phase, phase::DealPlayed);
+    EXPECT_EQ(table.state().Phase, Stage::DealPlayed);
     EXPECT_TRUE(table.state().SoloDeal);
     EXPECT_EQ(table.engine.actionButton().caption, Caption::ToSumUpOfRound);
 
     // A computer seat deciding fourth plays whatever it holds.
     Table computer(deck, false, 2);
     computer.engine.pressAction();
-    computer.runUntil(4);
+    computer.runUntil(Phase::decision(4));
     computer.engine.pressSecond();
-    computer.runUntil(phase::DealPlayed);
+    computer.runUntil(Stage::DealPlayed);
     EXPECT_EQ(computer.state().Plays[1], 1);
     EXPECT_TRUE(computer.state().SoloDeal);
     computer.engine.pressAction();
@@ -180,16 +177,16 @@ TEST(Decisions, FourthSeatMustPlayAfterThreePasses) {
 
 TEST(Decisions, APassingLocalSeatIsMovedByTheTick) {
     Table table(OrdinaryDeck);
-    table.runUntil(4);
+    table.runUntil(Phase::decision(4));
     table.engine.pressSecond();
-    table.runUntil(phase::ExchangeBase + 1);
+    table.runUntil(Phase::exchange(1));
     EXPECT_EQ(table.state().handCount[4], 5);
-    table.runUntil(phase::ExchangeBase + 4);
+    table.runUntil(Phase::exchange(4));
     EXPECT_EQ(table.state().handCount[4], 0) << "the hand is thrown away at once";
     EXPECT_FALSE(table.engine.actionButton().enabled);
     table.engine.tick();
-    EXPECT_EQ(table.state().Phase, phase::AllExchanged);
-    table.runUntil(phase::TrickComplete);
+    EXPECT_EQ(table.state().Phase, Stage::AllExchanged);
+    table.runUntil(Stage::TrickComplete);
     const int seat4Position = seatAt(4 - table.state().TrickLeader + 1);
     EXPECT_EQ(table.state().lastTrick[seat4Position], EmptyCard) << "seat 4 was skipped";
     EXPECT_TRUE(table.state().isNoTrumpSeat(4));
@@ -201,9 +198,9 @@ TEST(Exchange, MarkingRulesAndIsReady) {
     Table table(deck, false, 4);
     table.engine.pressAction();
     table.engine.pressAction();  // To Play
-    table.runUntil(phase::AllDecided);
+    table.runUntil(Stage::AllDecided);
     table.engine.pressAction();  // To communicate cards
-    ASSERT_EQ(table.state().Phase, 54);
+    ASSERT_EQ(table.state().Phase, Phase::exchange(4));
     EXPECT_EQ(table.engine.actionButton().caption, Caption::IsReady);
 
     EXPECT_EQ(table.engine.clickOwnCard(table.slotOf("Тп")), CardClick::Refused);
@@ -220,7 +217,7 @@ TEST(Exchange, MarkingRulesAndIsReady) {
     EXPECT_EQ(table.view.noExchangeQuestions, 0);
     EXPECT_EQ(table.state().handCount[4], 1);
     EXPECT_EQ(table.state().hands[4].cards[1], AceOfSpades);
-    table.runUntil(phase::AllDrawn);
+    table.runUntil(Stage::AllDrawn);
     EXPECT_EQ(table.state().handCount[4], 5);
 }
 
@@ -229,23 +226,23 @@ TEST(Exchange, NoMarksAsksOnceAndNoKeepsTheTurn) {
     Table table(deck, false, 4);
     table.engine.pressAction();
     table.engine.pressAction();
-    table.runUntil(54);
+    table.runUntil(Phase::exchange(4));
     table.view.answerNoExchange = false;
     table.engine.pressAction();
     EXPECT_EQ(table.view.noExchangeQuestions, 1);
-    EXPECT_EQ(table.state().Phase, 54);
+    EXPECT_EQ(table.state().Phase, Phase::exchange(4));
     EXPECT_TRUE(table.state().DeclinedExchange);
     EXPECT_TRUE(table.engine.actionButton().enabled);
     table.engine.pressAction();
     EXPECT_EQ(table.view.noExchangeQuestions, 1) << "the second press does not ask again";
     EXPECT_EQ(table.state().handCount[4], 5);
-    EXPECT_EQ(table.state().Phase, 51);
+    EXPECT_EQ(table.state().Phase, Phase::exchange(1));
 }
 
 TEST(Draw, FourFullExchangesUseUpTheStockEndingWithTheTrumpCard) {
     const auto deck = deckNumbers({"6б 7б 8б 9б 7ч", "6к 7к 8к 9к 8ч", "6п 7п 8п 9п 9ч", "1б Вб Дб Кб 1ч"}, "6ч");
     Table table(deck, true);
-    table.runUntil(phase::AllDrawn);
+    table.runUntil(Stage::AllDrawn);
     EXPECT_EQ(table.state().NextStock, 37);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(table.state().handCount[seat], 5);
     // The opening seat draws first, so the seat before it draws last and takes the trump card.
@@ -262,16 +259,16 @@ struct BareTable {
 
 // Puts a trick position on the table directly: every seat plays, `leader` leads.
 void startTrick(Engine& engine, char trump, int leader, const std::array<std::string, 4>& hands) {
-    GameState& state = engine.mutableState();
+    GameState state = engine.state();
     state.Trump = trump;
     state.Plays.fill(1);
-    state.Started = 2;
+    state.Started = DealStart::Begun;
     state.GameRunning = true;
     state.Leader = leader;
     state.TrickPos = 1;
     state.TrickNo = 1;
     state.trick.clear();
-    state.Phase = phase::TrickBase + leader;
+    state.Phase = Phase::trickTurn(leader);
     for (int seat = 1; seat <= 4; ++seat) {
         HandRow& row = state.hands[seat];
         row.clear();
@@ -281,11 +278,12 @@ void startTrick(Engine& engine, char trump, int leader, const std::array<std::st
         }
         state.handCount[seat] = row.cardCount();
     }
+    engine.loadPosition(state);
 }
 
 void play(Engine& engine, const std::string& code) {
-    const int seat = engine.state().Phase - phase::TrickBase;
-    engine.cardStep(engine.state().hands[seat].slotOf(card(code)), false);
+    const int seat = engine.state().Phase.seat();
+    engine.cardStep(engine.state().hands[seat].slotOf(card(code)), Send::No);
 }
 
 TEST(Tricks, WinnerByTrumpThenSuitLedAndTheAceOfSpadesRule) {
@@ -308,7 +306,7 @@ TEST(Tricks, WinnerByTrumpThenSuitLedAndTheAceOfSpadesRule) {
         startTrick(engine, c.trump, 1,
                    {c.cardsInOrder[0], c.cardsInOrder[1], c.cardsInOrder[2], c.cardsInOrder[3]});
         for (const char* code : c.cardsInOrder) play(engine, code);
-        EXPECT_EQ(engine.state().Phase, phase::TrickComplete) << c.name;
+        EXPECT_EQ(engine.state().Phase, Stage::TrickComplete) << c.name;
         EXPECT_EQ(engine.state().Leader, c.winner) << c.name;
         EXPECT_EQ(engine.state().TricksWon[c.winner], 1) << c.name;
         EXPECT_EQ(engine.state().TrickTally[c.winner], -1) << c.name;
@@ -336,12 +334,14 @@ TEST(Tricks, APassedSeatIsSkippedAndTheTrickStillCompletes) {
     BareTable table;
     Engine& engine = table.engine;
     startTrick(engine, suit::Hearts, 1, {"9б", "", "Вб", "7б"});
-    engine.mutableState().Plays[2] = 0;
+    GameState position = engine.state();
+    position.Plays[2] = 0;
+    engine.loadPosition(position);
     play(engine, "9б");
-    engine.cardStep(0, false);
+    engine.cardStep(0, Send::No);
     play(engine, "Вб");
     play(engine, "7б");
-    EXPECT_EQ(engine.state().Phase, phase::TrickComplete);
+    EXPECT_EQ(engine.state().Phase, Stage::TrickComplete);
     EXPECT_EQ(engine.state().lastTrick[2], EmptyCard);
     EXPECT_EQ(engine.state().Leader, 3);
     EXPECT_TRUE(engine.state().isNoTrumpSeat(2));
@@ -370,9 +370,9 @@ TEST(Scoring, TricksPenaltiesAndTheAceOfSpades) {
     for (const ScoringCase& c : cases) {
         BareTable table;
         Engine& engine = table.engine;
-        GameState& state = engine.mutableState();
+        GameState state = engine.state();
         state.GameRunning = true;
-        state.Phase = phase::DealPlayed;
+        state.Phase = Stage::DealPlayed;
         state.Trump = c.trump;
         state.SoloDeal = c.solo;
         state.Scores.fill(25);
@@ -382,11 +382,12 @@ TEST(Scoring, TricksPenaltiesAndTheAceOfSpades) {
             state.TrickTally[seat] = -c.tricks[seat - 1];
             state.AcesHeld[seat] = seat == c.aceOfSpadesSeat ? aces::Spades : 0;
         }
-        engine.sumUpDeal(false);
+        engine.loadPosition(state);
+        engine.sumUpDeal(Send::No);
         for (int seat = 1; seat <= 4; ++seat) {
-            EXPECT_EQ(state.Scores[seat], c.scoresAfter[seat - 1]) << c.name << ", seat " << seat;
+            EXPECT_EQ(engine.state().Scores[seat], c.scoresAfter[seat - 1]) << c.name << ", seat " << seat;
         }
-        EXPECT_EQ(state.Phase, phase::DealScored) << c.name;
+        EXPECT_EQ(engine.state().Phase, Stage::DealScored) << c.name;
     }
 }
 
@@ -394,24 +395,26 @@ TEST(Scoring, GameEndsBelowOneAndResultsComeFromTheScoreDifferences) {
     BareTable table;
     Engine& engine = table.engine;
     RecordingView& view = table.view;
-    GameState& state = engine.mutableState();
-    state.GameRunning = true;
-    state.Phase = phase::DealPlayed;
-    state.SoloDeal = true;
-    state.GeneralBase = 100;
-    state.Plays[1] = 1;
-    state.Scores[1] = 5;
-    state.Scores[2] = 7;
-    state.Scores[3] = 12;
-    state.Scores[4] = 5;
-    engine.sumUpDeal(false);
+    GameState position = engine.state();
+    position.GameRunning = true;
+    position.Phase = Stage::DealPlayed;
+    position.SoloDeal = true;
+    position.GeneralBase = 100;
+    position.Plays[1] = 1;
+    position.Scores[1] = 5;
+    position.Scores[2] = 7;
+    position.Scores[3] = 12;
+    position.Scores[4] = 5;
+    engine.loadPosition(position);
+    engine.sumUpDeal(Send::No);
+    const GameState& state = engine.state();
     ASSERT_EQ(state.Scores[1], 0);
-    EXPECT_EQ(state.Phase, phase::GameOver);
+    EXPECT_EQ(state.Phase, Stage::GameOver);
     EXPECT_TRUE(state.GameOver);
     EXPECT_EQ(engine.actionButton().caption, Caption::ToSumUpOfGame);
     EXPECT_TRUE(engine.actionButton().enabled);
     engine.pressAction();
-    EXPECT_EQ(state.Phase, phase::GameResultShown);
+    EXPECT_EQ(state.Phase, Stage::GameResultShown);
     EXPECT_EQ(state.Scores[1], 24);
     EXPECT_EQ(state.Scores[2], -4);
     EXPECT_EQ(state.Scores[3], -24);

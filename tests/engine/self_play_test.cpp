@@ -28,7 +28,7 @@ std::bitset<CardCount + 1> cardsInPlay(const GameState& state, std::string& dupl
         for (int slot = 1; slot <= HandSize; ++slot) add(state.hands[seat].cards[slot]);
     }
     for (const CardCode& card : state.trick.cards) add(card);
-    if (state.Phase >= phase::TrickBase + 1 && state.Phase <= phase::DealPlayed) {
+    if (state.Phase.is(Stage::TrickTurn) || state.Phase.is(Stage::TrickComplete) || state.Phase.is(Stage::DealPlayed)) {
         for (int slot = 1; slot <= 4 * (state.TrickNo - 1); ++slot) add(state.played[slot]);
     }
     return seen;
@@ -40,9 +40,9 @@ public:
     void operator()(const GameState& before, const Engine& engine) {
         const GameState& after = engine.state();
         ++steps;
-        if (after.Phase == phase::DealScored || after.Phase == phase::GameOver ||
-            after.Phase == phase::GameResultShown) {
-            if (after.Phase == phase::GameResultShown) {
+        if (after.Phase.is(Stage::DealScored) || after.Phase.is(Stage::GameOver) ||
+            after.Phase.is(Stage::GameResultShown)) {
+            if (after.Phase.is(Stage::GameResultShown)) {
                 EXPECT_EQ(std::accumulate(after.Scores.begin(), after.Scores.end(), 0), 0);
             }
             return;
@@ -50,9 +50,9 @@ public:
         std::string duplicate;
         const auto inPlay = cardsInPlay(after, duplicate);
         ASSERT_TRUE(duplicate.empty()) << duplicate << " lies in two places";
-        if (after.Started == 1 && after.StepCount == 0) {
+        if (after.Started == DealStart::WaitingForBegin && after.StepCount == 0) {
             ASSERT_EQ(inPlay.count(), static_cast<std::size_t>(CardCount)) << "a new deal holds every card";
-        } else if (before.Phase < phase::DealScored) {
+        } else if (before.Phase.code() < Phase(Stage::DealScored).code()) {
             std::string ignored;
             const auto previously = cardsInPlay(before, ignored);
             ASSERT_EQ((inPlay & ~previously).count(), 0U) << "a card came back into play";
@@ -60,9 +60,9 @@ public:
         for (int seat = 1; seat <= SeatCount; ++seat) {
             ASSERT_EQ(after.handCount[seat], after.hands[seat].cardCount()) << "seat " << seat;
         }
-        if (phase::isTrickTurn(before.Phase) && before.Plays[before.Phase - phase::TrickBase]) {
-            const int seat = before.Phase - phase::TrickBase;
-            const CardCode played = after.Phase == phase::TrickComplete || after.Phase == phase::DealPlayed
+        if (before.Phase.is(Stage::TrickTurn) && before.Plays[before.Phase.seat()]) {
+            const int seat = before.Phase.seat();
+            const CardCode played = after.Phase.is(Stage::TrickComplete) || after.Phase.is(Stage::DealPlayed)
                                         ? after.lastTrick[before.TrickPos]
                                         : after.trick.cards[before.TrickPos];
             const int slot = before.hands[seat].slotOf(played);

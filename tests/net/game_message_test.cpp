@@ -8,6 +8,8 @@ namespace {
 using namespace torlin::net;
 using torlin::engine::StepMessage;
 using Kind = StepMessage::Kind;
+using torlin::engine::Choice;
+using torlin::engine::Mover;
 
 TEST(GameMessage, EachStepHasItsNineCharacters) {
     const struct {
@@ -15,12 +17,12 @@ TEST(GameMessage, EachStepHasItsNineCharacters) {
         int player;
         const char* wire;
     } cases[] = {
-        {{.kind = Kind::Decision, .human = true, .choice = 1}, 1, "h01#1000m"},
-        {{.kind = Kind::Decision, .human = false, .choice = 0}, 3, "h00#3000c"},
+        {{.kind = Kind::Decision, .mover = Mover::Human, .choice = Choice::Play}, 1, "h01#1000m"},
+        {{.kind = Kind::Decision, .mover = Mover::Computer, .choice = Choice::Pass}, 3, "h00#3000c"},
         {{.kind = Kind::ExchangeStart}, 1, "h30#10000"},
         {{.kind = Kind::Exchange}, 2, "h40#2xxxc"},
         // S4 travels before the player number.
-        {{.kind = Kind::Exchange, .human = true, .slots = {1, 3, 5, 2}}, 4, "h402413 5m"},
+        {{.kind = Kind::Exchange, .mover = Mover::Human, .slots = {1, 3, 5, 2}}, 4, "h402413 5m"},
         {{.kind = Kind::Draw}, 1, "h50#10000"},
         {{.kind = Kind::PlayStart}, 1, "h80#10000"},
         {{.kind = Kind::Card, .slot = 4}, 2, "h94#20000"},
@@ -45,7 +47,7 @@ TEST(GameMessage, ExchangeSlotsAreReadFromPositionsSixSevenEightAndFour) {
     ASSERT_EQ(decoded.status, DecodeStatus::Ok);
     EXPECT_EQ(decoded.step.origin, 2);
     EXPECT_EQ(decoded.step.message.slots, (std::array<int, 4>{1, 3, 0, 0}));
-    EXPECT_TRUE(decoded.step.message.human);
+    EXPECT_EQ(decoded.step.message.mover, Mover::Human);
 }
 
 TEST(GameMessage, UnknownKindsAreIgnoredAndMissingDigitsFail) {

@@ -45,7 +45,7 @@ struct Machine : LanLinks {
             read += inbox.front();
             inbox.pop_front();
         }
-        const int phaseBefore = state().Phase;
+        const Phase phaseBefore = state().Phase;
         if (player() == 1) {
             hostReceive(engine, *this, read);
         } else {
@@ -55,14 +55,14 @@ struct Machine : LanLinks {
         return true;
     }
 
-    void noteDealEnd(int phaseBefore) {
-        const int now = state().Phase;
-        if (phaseBefore == phase::DealPlayed && (now == phase::DealScored || now == phase::GameOver)) {
+    void noteDealEnd(Phase phaseBefore) {
+        const Phase now = state().Phase;
+        if (phaseBefore.is(Stage::DealPlayed) && (now.is(Stage::DealScored) || now.is(Stage::GameOver))) {
             dealScores.push_back(scoresByPlayer());
         }
     }
 
-    bool actAsPerson() { return torlin::testing::actAsPerson(engine, phase::GameResultShown); }
+    bool actAsPerson() { return torlin::testing::actAsPerson(engine, Stage::GameResultShown); }
 
     // Scores of players 1..4 as this machine sees them.
     std::array<int, 4> scoresByPlayer() const {
@@ -105,10 +105,10 @@ public:
                 while (machine->readOnce()) progress = true;
             }
             for (Machine* machine : machines) {
-                const int phaseBefore = machine->state().Phase;
+                const Phase phaseBefore = machine->state().Phase;
                 if (machine->actAsPerson()) progress = true;
                 if (machine->engine.tickRunning()) {
-                    const int beforeTick = machine->state().Phase;
+                    const Phase beforeTick = machine->state().Phase;
                     machine->engine.tick();
                     progress = progress || machine->state().Phase != beforeTick;
                 }
@@ -120,7 +120,7 @@ public:
 
     bool allFinished() const {
         for (const Machine* machine : machines) {
-            if (machine->state().Phase != phase::GameResultShown) return false;
+            if (!machine->state().Phase.is(Stage::GameResultShown)) return false;
         }
         return true;
     }
@@ -191,15 +191,15 @@ TEST(LanGame, TwoMessagesInOneReadAreBothAppliedInOrder) {
     DealtPair pair;
     Machine& host = *pair.network.machines[0];
     Machine& client = *pair.network.machines[1];
-    ASSERT_EQ(client.state().Phase, client.state().OpeningSeat);
-    ASSERT_EQ(host.state().Phase, 1) << "deal 1 is opened by player 3, a computer seat at host seat 1";
+    ASSERT_EQ(client.state().Phase, Phase::decision(client.state().OpeningSeat));
+    ASSERT_EQ(host.state().Phase, Phase::decision(1)) << "deal 1 is opened by player 3, a computer seat at host seat 1";
     // Seat 1 (a computer seat) and seat 2 (the client) decide; the client sees them as seats 3 and 4.
-    const std::string run = encodeStep({.kind = StepMessage::Kind::Decision, .choice = 0}, 1) +
-                            encodeStep({.kind = StepMessage::Kind::Decision, .human = true, .choice = 1}, 1);
+    const std::string run = encodeStep({.kind = StepMessage::Kind::Decision, .choice = Choice::Pass}, 1) +
+                            encodeStep({.kind = StepMessage::Kind::Decision, .mover = Mover::Human, .choice = Choice::Play}, 1);
     clientReceive(client.engine, run);
     EXPECT_EQ(client.state().StepCount, 2);
-    EXPECT_EQ(client.state().Phase, 1);
-    EXPECT_EQ(client.state().Started, 2) << "the first received decision starts the deal";
+    EXPECT_EQ(client.state().Phase, Phase::decision(1));
+    EXPECT_EQ(client.state().Started, DealStart::Begun) << "the first received decision starts the deal";
     EXPECT_EQ(client.state().Plays[4], 1);
 }
 
@@ -209,24 +209,26 @@ TEST(LanGame, HostRelaysEachMessageOfARunOnceAndAppliesIt) {
     Machine& host = *network.machines[0];
     host.engine.startNewGame({.playerSlot = 1});
     host.sentToClient = {};
-    const int phaseBefore = host.state().Phase;
-    const std::string fromPlayer3 = encodeStep({.kind = StepMessage::Kind::Decision, .human = true, .choice = 0}, 3);
+    const int seatBefore = host.state().Phase.seat();
+    const std::string fromPlayer3 = encodeStep({.kind = StepMessage::Kind::Decision, .mover = Mover::Human, .choice = Choice::Pass}, 3);
     hostReceive(host.engine, host, fromPlayer3 + fromPlayer3);
     EXPECT_EQ(host.sentToClient, (std::array<int, 3>{2, 0, 2})) << "never back to player 3";
     EXPECT_EQ(host.state().StepCount, 2);
-    EXPECT_EQ(host.state().Phase, seatAt(phaseBefore + 2));
+    EXPECT_EQ(host.state().Phase, Phase::decision(seatAt(seatBefore + 2)));
 }
 
 TEST(LanGame, CardMessageWithSlotZeroSkipsTheSeatToAct) {
     DealtPair pair;
     Machine& client = *pair.network.machines[1];
-    GameState& state = client.engine.mutableState();
-    state.Phase = phase::TrickBase + 2;
-    state.Started = 2;
-    state.TrickPos = 2;
-    state.Plays[2] = 0;
+    GameState position = client.state();
+    position.Phase = Phase::trickTurn(2);
+    position.Started = DealStart::Begun;
+    position.TrickPos = 2;
+    position.Plays[2] = 0;
+    client.engine.loadPosition(position);
     clientReceive(client.engine, "h90#10000");
-    EXPECT_EQ(state.Phase, phase::TrickBase + 3);
+    const GameState& state = client.state();
+    EXPECT_EQ(state.Phase, Phase::trickTurn(3));
     EXPECT_EQ(state.TrickPos, 3);
     EXPECT_EQ(state.trick.cards[2], EmptyCard);
     EXPECT_TRUE(state.isNoTrumpSeat(2));

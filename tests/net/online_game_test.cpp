@@ -33,7 +33,7 @@ struct OnlineMachine : StepSender {
         return scores;
     }
 
-    bool act() { return torlin::testing::actAsPerson(engine, phase::GameOver); }
+    bool act() { return torlin::testing::actAsPerson(engine, Stage::GameOver); }
 
     CentralServer& server;
     int seat;
@@ -84,7 +84,6 @@ private:
 OnlineMachine::OnlineMachine(CentralServer& centralServer, int onlineSeat)
     : server(centralServer), seat(onlineSeat), engine(view, *this, unused) {
     engine.setTable({.kind = GameKind::Online, .onlineSeat = onlineSeat});
-    engine.mutableState().GameNo = 0;  // the first deal starts a new game
 }
 
 void OnlineMachine::sendStep(const StepMessage& message) { server.forward(seat, encodeStep(message, 0)); }
@@ -102,7 +101,7 @@ TEST(OnlineGame, FourPlayersAtTheServerAgreeOnEveryDeal) {
     EXPECT_EQ(server.machines[3]->state().hands[4].cardCount(), 5);
     const auto gameOverEverywhere = [&] {
         for (auto& machine : server.machines) {
-            if (machine->state().Phase != phase::GameOver) return false;
+            if (!machine->state().Phase.is(Stage::GameOver)) return false;
         }
         return true;
     };
@@ -110,19 +109,19 @@ TEST(OnlineGame, FourPlayersAtTheServerAgreeOnEveryDeal) {
         ASSERT_LT(rounds, 100000) << "the online game got stuck";
         for (auto& machine : server.machines) {
             while (!machine->inbox.empty()) {
-                const int before = machine->state().Phase;
+                const Phase before = machine->state().Phase;
                 const auto decoded = decodeStep(machine->inbox.front());
                 machine->inbox.pop_front();
                 ASSERT_EQ(decoded.status, DecodeStatus::Ok);
                 applyStep(machine->engine, decoded.step.message);
-                if (before == phase::DealPlayed) machine->dealScores.push_back(machine->scoresByPlayer());
+                if (before.is(Stage::DealPlayed)) machine->dealScores.push_back(machine->scoresByPlayer());
             }
         }
         for (auto& machine : server.machines) {
-            const int before = machine->state().Phase;
+            const Phase before = machine->state().Phase;
             machine->act();
             if (machine->engine.tickRunning()) machine->engine.tick();
-            if (before == phase::DealPlayed && machine->state().Phase != before) {
+            if (before.is(Stage::DealPlayed) && machine->state().Phase != before) {
                 machine->dealScores.push_back(machine->scoresByPlayer());
             }
         }

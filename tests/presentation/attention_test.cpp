@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(AttentionWindowTest, ShortLinesKeepTheUsualWidth) {
-    const TFormLink window({"No library", "found.", ""}, nullptr);
+    const AttentionWindow window({"No library", "found.", ""}, nullptr);
     EXPECT_EQ(window.width(), 400);
     EXPECT_EQ(window.height(), 90);
     EXPECT_EQ(button(window)->geometry(), QRect(5, 58, 390, 27));
@@ -45,14 +45,14 @@ TEST_F(AttentionWindowTest, ShortLinesKeepTheUsualWidth) {
 
 TEST_F(AttentionWindowTest, WideLineWidensWindowAndButton) {
     const AttentionTextWidth measured = [](const std::string& text) { return text == "wide" ? 320 : 40; };
-    const TFormLink window({"a", "wide", ""}, nullptr, measured);
+    const AttentionWindow window({"a", "wide", ""}, nullptr, measured);
     EXPECT_EQ(window.width(), 429);
     EXPECT_EQ(button(window)->width(), 419);
 }
 
 TEST_F(AttentionWindowTest, WidthIsMeasuredInTheRegularWindowFont) {
     const std::string text = "The resource library QimCards06A.dll was not found beside the program";
-    const TFormLink window({text, "", ""}, nullptr);
+    const AttentionWindow window({text, "", ""}, nullptr);
     QFont regular("Comic Sans MS");
     regular.setPixelSize(20);
     EXPECT_EQ(window.width(), QFontMetrics(regular).horizontalAdvance(QString::fromStdString(text)) + 59 + 50);
@@ -61,7 +61,7 @@ TEST_F(AttentionWindowTest, WidthIsMeasuredInTheRegularWindowFont) {
 }
 
 TEST_F(AttentionWindowTest, ShowsOnlyTheGivenLines) {
-    TFormLink window({"Только одна строка", "", ""}, nullptr);
+    AttentionWindow window({"Только одна строка", "", ""}, nullptr);
     window.show();
     EXPECT_TRUE(line(window, 1)->isVisible());
     EXPECT_EQ(line(window, 1)->text(), QString::fromUtf8("Только одна строка"));
@@ -72,7 +72,7 @@ TEST_F(AttentionWindowTest, ShowsOnlyTheGivenLines) {
 
 TEST_F(AttentionWindowTest, LinkLineOpensItsTextWhenClicked) {
     QString opened;
-    TFormLink window({"Download:", "", "https://example.org/QimCards06A.dll"}, nullptr, attentionFontWidth(),
+    AttentionWindow window({"Download:", "", "https://example.org/QimCards06A.dll"}, nullptr, attentionFontWidth(),
                      [&](const QString& target) { opened = target; });
     window.show();
     QLabel* link = line(window, 3);
@@ -97,7 +97,7 @@ TEST_F(AttentionWindowTest, NotifierShowsModallyUntilTheButtonCloses) {
     QRect shownAt;
     QStringList shownLines;
     QTimer::singleShot(0, [&] {
-        auto* window = dynamic_cast<TFormLink*>(QApplication::activeModalWidget());
+        auto* window = dynamic_cast<AttentionWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         shownAt = window->geometry();
         for (int number = 1; number <= 3; ++number) {

@@ -6,7 +6,9 @@
 #include "presentation/cards_button_pictures.h"
 #include "presentation/cards_button_ramp.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace torlin::presentation {
@@ -275,6 +277,74 @@ protected:
         return look;
     }
 };
+
+// The columns where the caption left ink: those that differ from the same button without it.
+std::pair<int, int> captionInk(const QImage& surface, const ButtonParts& parts, CardsButtonLook look) {
+    const QImage written = paintCardsButton(surface, parts, look, {});
+    look.caption.clear();
+    const QImage blank = paintCardsButton(surface, parts, look, {});
+    int first = written.width();
+    int last = -1;
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
+            if (written.pixel(x, y) != blank.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(ButtonPainting, CaptionShrinksUntilItStaysBetweenTheEnds) {
+    struct Case {
+        QSize button;
+        QString caption;
+        int pixelSize;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {{180, 30}, QStringLiteral("Ok"), 20, false},
+        {{180, 30}, QStringLiteral("To communicate cards"), 20, true},
+        {{180, 30}, QStringLiteral("To take from a pack"), 20, true},
+        {{234, 39}, QStringLiteral("To communicate cards"), 23, true},  // a height between the sets
+        {{360, 60}, QStringLiteral("To communicate cards"), 36, true},
+    };
+    for (const Case& c : cases) {
+        const QImage surface = solid(c.button.width(), c.button.height(), Background);
+        CardsButtonLook look = captioned(ButtonColor::Red);
+        look.font = QFont(QStringLiteral("Comic Neue"));
+        look.font.setPixelSize(c.pixelSize);
+        look.font.setBold(true);
+        look.caption = c.caption;
+        const QFont chosen = captionFont(c.button, look, &surface);
+        EXPECT_EQ(chosen.pixelSize() < c.pixelSize, c.shrinks) << c.caption.toStdString();
+        // The largest size that fits: one more would not.
+        if (c.shrinks) {
+            QFont larger = chosen;
+            larger.setPixelSize(chosen.pixelSize() + 1);
+            EXPECT_GT(QFontMetrics(larger, &surface).horizontalAdvance(c.caption), captionRoom(c.button, look))
+                << c.caption.toStdString();
+        }
+        const int end = pictureSetFor(c.button.height(), false).endWidth(c.button.height());
+        const auto [first, last] = captionInk(surface, partsFor(c.button.height()), look);
+        EXPECT_GE(first, end) << c.caption.toStdString() << " at " << c.button.width();
+        EXPECT_LT(last, c.button.width() - end) << c.caption.toStdString() << " at " << c.button.width();
+    }
+}
+
+TEST_F(ButtonPainting, CaptionAfterAGlyphFitsTheRoomThatIsLeft) {
+    const QImage surface = solid(180, 30, Background);
+    CardsButtonLook look = captioned(ButtonColor::Red);
+    look.font.setPixelSize(20);
+    look.caption = QStringLiteral("To communicate cards");
+    look.glyph = solid(28, 28, qRgb(0, 0, 255));
+    look.margin = 0;
+    EXPECT_LT(captionFont({180, 30}, look, &surface).pixelSize(), 20);
+    const auto [first, last] = captionInk(surface, partsFor(30), look);
+    EXPECT_GE(first, 28 + 25);
+    EXPECT_LT(last, 180 - 8);
+}
 
 TEST_F(ButtonPainting, PressedButtonMovesOnePixelDownAndRight) {
     const QImage surface = solid(80, 30, Background);

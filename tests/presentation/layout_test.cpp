@@ -409,6 +409,27 @@ TEST(TableTexts, DealCounterAndChatLines) {
     EXPECT_EQ(chatFontHeight(large), 28);
 }
 
+TEST(TableTexts, WaitNoticeKeepsItsSizeInTheMiddleOfAnyWindow) {
+    struct Case {
+        WindowSizeMode mode;
+        FontScales fonts;
+        PixelRect area;
+        int fontHeight;
+    };
+    const Case cases[] = {
+        {WindowSizeMode::Small, DefaultFonts, {205, 210, 350, 80}, 32},
+        {WindowSizeMode::Large, DefaultFonts, {585, 460, 350, 80}, 32},
+        // 705 / 2 - 40 = 312.5 goes to the even neighbour; the serif percentage sizes the text.
+        {WindowSizeMode::FullScreen, {150, 50, 100, 100}, {508, 312, 350, 80}, 16},
+    };
+    for (const Case& c : cases) {
+        const WaitNoticeGeometry notice = waitNoticeGeometry(sized(c.mode), c.fonts);
+        EXPECT_EQ(notice.area, c.area) << static_cast<int>(c.mode);
+        EXPECT_EQ(notice.textTop, 22);
+        EXPECT_EQ(notice.fontHeight, c.fontHeight) << static_cast<int>(c.mode);
+    }
+}
+
 TEST(Attention, WindowWidensOnlyForLongLines) {
     const auto widthFromLength = [](const std::string& text) { return static_cast<int>(text.size()); };
     struct Case {

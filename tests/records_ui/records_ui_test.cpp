@@ -79,7 +79,7 @@ std::optional<ShownEndGame> finishGame(const RecordsUiContext& context, const re
     std::optional<ShownEndGame> shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = dynamic_cast<TFEndGame*>(QApplication::activeModalWidget());
+        auto* window = dynamic_cast<EndGameWindow*>(QApplication::activeModalWidget());
         if (window == nullptr) return;
         const QMovie* movie = window->animation()->movie();
         shown = ShownEndGame{window->endCase(), window->lines(), window->showsMedal(),
@@ -158,7 +158,7 @@ TEST_F(RecordWindowsTest, EndGameWindowTakesTheTitleOfItsDesignAndLanguage) {
     for (int design : {1, 2}) {
         context_.auxiliaryWindowDesign = design;
         context_.language = 1;
-        TFEndGame window(nullptr, context_, EndGameKind::Computer, 3, 250);
+        EndGameWindow window(nullptr, context_, EndGameKind::Computer, 3, 250);
         saveScreenshot(window, QStringLiteral("end_game_design%1_rus").arg(design));
         EXPECT_FALSE(window.titleShown().isNull());
         EXPECT_EQ(window.lines()[1], wordText(Word::GoodResult, 1));
@@ -185,7 +185,7 @@ TEST(EndGameLinesTest, AccountOutsideTheTopTenIsToldItsPlace) {
 // ---- Local top ten ----
 
 TEST_F(RecordWindowsTest, TopTenDrawsTheTopThreeInRed) {
-    TFTopTen window(nullptr, context_);
+    TopTenWindow window(nullptr, context_);
     saveScreenshot(window, QStringLiteral("top_ten"));
     const QImage& picture = window.picture();
     ASSERT_EQ(picture.size(), QSize(450, 570));
@@ -234,7 +234,7 @@ protected:
 
 TEST_F(HistoryWindowTest, ListsFilesUpToTheFirstDamagedOne) {
     damage(2);
-    TFHistory window(nullptr, context_, browsing_);
+    HistoryWindow window(nullptr, context_, browsing_);
     ASSERT_EQ(window.fileList()->count(), 1);
     EXPECT_TRUE(window.fileList()->item(0)->text().startsWith(QStringLiteral("File I0001 ")));
 
@@ -258,19 +258,19 @@ TEST_F(HistoryWindowTest, ListsFilesUpToTheFirstDamagedOne) {
 TEST_F(HistoryWindowTest, StartsOnTheNewestFileThenKeepsTheOneLastViewed) {
     damage(3);
     {
-        TFHistory window(nullptr, context_, browsing_);
+        HistoryWindow window(nullptr, context_, browsing_);
         ASSERT_EQ(window.fileList()->count(), 2);
         EXPECT_EQ(window.fileList()->currentRow(), 1);
         window.fileList()->setCurrentRow(0);
     }
-    TFHistory reopened(nullptr, context_, browsing_);
+    HistoryWindow reopened(nullptr, context_, browsing_);
     EXPECT_EQ(reopened.fileList()->currentRow(), 0);
     EXPECT_EQ(reopened.grid()->rowCount(), 4);
 }
 
 TEST_F(HistoryWindowTest, NoFileLeavesTheListDisabled) {
     damage(1);
-    TFHistory window(nullptr, context_, browsing_);
+    HistoryWindow window(nullptr, context_, browsing_);
     ASSERT_EQ(window.fileList()->count(), 1);
     EXPECT_EQ(window.fileList()->item(0)->text(), QStringLiteral("No History Files"));
     EXPECT_FALSE(window.fileList()->isEnabled());
@@ -280,7 +280,7 @@ TEST_F(HistoryWindowTest, NoFileLeavesTheListDisabled) {
 // ---- General count and the game counter ----
 
 TEST_F(RecordWindowsTest, GeneralCountShowsTheScoresAndThePlaceInTheCycle) {
-    TFCount twentieth(nullptr, context_, CounterGameKind::Computer, records::clubGameCount(20, 15, -7, 1.5),
+    CountWindow twentieth(nullptr, context_, CounterGameKind::Computer, records::clubGameCount(20, 15, -7, 1.5),
                       QStringLiteral("Tester"), AccountState::NotSignedIn);
     saveScreenshot(twentieth, QStringLiteral("general_count"));
     const auto values = twentieth.values();
@@ -292,7 +292,7 @@ TEST_F(RecordWindowsTest, GeneralCountShowsTheScoresAndThePlaceInTheCycle) {
     EXPECT_EQ(twentieth.windowTitle(), QStringLiteral("Player:  Tester"));
     EXPECT_FALSE(twentieth.titleShown().isNull());
 
-    TFCount next(nullptr, context_, CounterGameKind::Computer, records::clubGameCount(21, 8, 0, 1.5),
+    CountWindow next(nullptr, context_, CounterGameKind::Computer, records::clubGameCount(21, 8, 0, 1.5),
                  QStringLiteral("Tester"), AccountState::NotSignedIn);
     EXPECT_EQ(next.values()[1], QStringLiteral("1"));
 }

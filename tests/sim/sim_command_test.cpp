@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -44,21 +47,72 @@ std::string deckList(int first, int last, const std::string& tail = "") {
 }
 
 TEST(SimCommand, BadOptionsGetOneLineAndExitCodeTwo) {
-    const std::string bad[] = {
-        "--deck 1,2,3",
-        "--deck " + deckList(1, 35, ",35"),
-        "--games 0",
-        "--initial-score 22",
-        "--seed -1",
-        "--frobnicate",
-        "--games",
-        "--scores 1,2,3,4",
+    struct Case {
+        std::string arguments;
+        std::string says;  // the line names what is wrong
     };
-    for (const std::string& arguments : bad) {
+    const Case bad[] = {
+        {"--deck 1,2,3", "--deck must list each card number 1..36 exactly once"},
+        {"--deck " + deckList(1, 35, ",35"), "--deck must list"},
+        {"--games 0", "--games needs a whole number of at least 1"},
+        {"--deal-no 1x --deck " + deckList(1, 36), "--deal-no needs a whole number"},
+        {"--initial-score 22", "--initial-score must be 20, 25 or 30"},
+        {"--seed -1", "--seed needs a whole number from 0"},
+        {"--scores 1,2,3,4", "go with --deck"},
+        {"--game-no 2", "go with --deck"},
+        {"--deck " + deckList(1, 36) + " --scores 1,2,3", "--scores needs four whole numbers"},
+        {"--frobnicate", "frobnicate"},
+        {"-x --games 2", "'x'"},
+        {"--quiet=yes", "--quiet"},
+        {"5", "unexpected argument 5"},
+        {"--games", "Missing value after '--games'"},
+        {"--quiet --deck", "Missing value after '--deck'"},
+        {"--frobnicate --help", "frobnicate"},
+    };
+    for (const Case& test : bad) {
+        const SimRun run = runSim(test.arguments);
+        EXPECT_EQ(run.exitCode, 2) << test.arguments;
+        EXPECT_TRUE(run.out.empty()) << test.arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << test.arguments << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("torlin-sim: ", 0), 0U) << run.err;
+        EXPECT_NE(run.err.find(test.says), std::string::npos) << test.arguments << ": " << run.err;
+    }
+}
+
+TEST(SimCommand, VersionIsTheProgramAndTheBuildVersion) {
+    for (const char* arguments : {"--version", "-v", "--games 0 --version"}) {
         const SimRun run = runSim(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_TRUE(run.out.empty()) << arguments;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ": " << run.err;
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "torlin-sim " TORLIN_VERSION "\n") << arguments;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+    }
+    EXPECT_TRUE(std::regex_match(TORLIN_VERSION, std::regex(R"(\d+\.\d+\.\d+)")));
+}
+
+TEST(SimCommand, HelpListsEveryOptionOnOneLine) {
+    for (const char* arguments : {"--help", "-h", "--seed -1 --help"}) {
+        const SimRun run = runSim(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments;
+        EXPECT_TRUE(run.err.empty()) << run.err;
+        EXPECT_EQ(run.out.rfind("Usage: torlin-sim [options]\n", 0), 0U) << run.out;
+        const std::size_t options = run.out.find("\nOptions:\n");
+        ASSERT_NE(options, std::string::npos) << run.out;
+        // Each line names an option and says what it does; a description too long wraps onto a
+        // line of its own.
+        const std::regex optionLine(R"re(  (-\w, )?--[a-z-]+( <[^>]+>)?  +\S.*)re");
+        std::vector<std::string> named;
+        std::istringstream lines(run.out.substr(options + 10));
+        for (std::string line; std::getline(lines, line);) {
+            if (!std::regex_match(line, optionLine)) {
+                ADD_FAILURE() << "not an option with its description: " << line;
+                continue;
+            }
+            const std::size_t dashes = line.find("--");
+            named.push_back(line.substr(dashes, line.find(' ', dashes) - dashes));
+        }
+        const std::vector<std::string> every = {"--help", "--version", "--games", "--seed", "--initial-score",
+            "--first-game-no", "--deck", "--game-no", "--deal-no", "--scores", "--quiet", "--readable"};
+        EXPECT_EQ(named, every);
     }
 }
 

@@ -1,4 +1,4 @@
-// torlin-contactsheet OUTPUT.png [--large]: every deck, back and background the catalogue
+// torlin-contactsheet [--large] OUTPUT.png: every deck, back and background the catalogue
 // loads from the built libraries, on one sheet for review.
 #include "contact_sheet.h"
 
@@ -6,8 +6,10 @@
 #include "storage/atomic_file.h"
 
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <iostream>
+#include <variant>
 
 namespace {
 
@@ -33,17 +35,51 @@ std::string pngBytes(const QImage& picture) {
     return bytes.toStdString();
 }
 
+struct Arguments {
+    std::string output;
+    bool large = false;
+};
+
+// The arguments, or the exit code once help, the version or a mistake is printed.
+std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
+    const QCommandLineOption large("large", "Review the large art as the average window draws it.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Every deck, back and background of the built libraries on one sheet.");
+    parser.addOptions({help, version, large});
+    parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
+    if (!parser.parse(arguments)) {
+        std::cerr << "torlin-contactsheet: " << parser.errorText().toStdString() << '\n';
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Qt names the program in the usage line by the path it was started with.
+        const QString text = parser.helpText();
+        std::cout << "Usage: torlin-contactsheet" << text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "torlin-contactsheet " TORLIN_VERSION "\n";
+        return 0;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        std::cerr << "torlin-contactsheet: needs one OUTPUT.png, see --help\n";
+        return 2;
+    }
+    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto commandLine = readCommandLine(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&commandLine)) return *exitCode;
+    const Arguments& arguments = std::get<Arguments>(commandLine);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    const bool large = arguments.size() == 3 && arguments[2] == "--large";
-    if (arguments.size() != 2 && !large) {
-        std::cerr << "usage: torlin-contactsheet OUTPUT.png [--large]\n";
-        return 2;
-    }
     using namespace torlin;
     settings::Settings settings;
     std::vector<std::string> messages;
@@ -51,7 +87,7 @@ int main(int argc, char** argv) {
     presentation::Catalogue catalogue(settings, presentation::ownResourceBytes(),
                                       QCoreApplication::applicationDirPath().toStdString(), notifier);
     // Large art is reviewed as the average window draws it: resampled into the card cell.
-    const auto mode = large ? presentation::WindowSizeMode::Average1 : presentation::WindowSizeMode::Small;
+    const auto mode = arguments.large ? presentation::WindowSizeMode::Average1 : presentation::WindowSizeMode::Small;
     catalogue.setWindow(presentation::windowSizeFor(mode, 0, 0));
 
     contactsheet::Review review{catalogue, settings, messages};
@@ -61,8 +97,8 @@ int main(int argc, char** argv) {
     };
     append(contactsheet::backRows(review));
     append(contactsheet::backgroundRows(review));
-    if (!storage::writeFileAtomically(arguments[1].toStdString(), pngBytes(contactsheet::renderSheet(rows)))) {
-        std::cerr << "torlin-contactsheet: cannot write " << arguments[1].toStdString() << '\n';
+    if (!storage::writeFileAtomically(arguments.output, pngBytes(contactsheet::renderSheet(rows)))) {
+        std::cerr << "torlin-contactsheet: cannot write " << arguments.output << '\n';
         return 1;
     }
     return 0;

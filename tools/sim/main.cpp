@@ -12,9 +12,13 @@ using namespace torlin::sim;
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.options) {
+    if (!parsed.options && !parsed.error.empty()) {
         std::cerr << "torlin-sim: " << parsed.error << '\n';
         return 2;
+    }
+    if (!parsed.options) {
+        std::cout << parsed.output;
+        return 0;
     }
     const SimOptions& options = *parsed.options;
     std::ios::sync_with_stdio(false);

@@ -1,12 +1,15 @@
 #include "sim/self_play.h"
 
+#include "engine/table_driver.h"
+
 #include <stdexcept>
 
 namespace torlin::sim {
 
 using engine::Engine;
 using engine::GameState;
-namespace phase = engine::phase;
+using engine::Phase;
+using engine::Stage;
 
 namespace {
 
@@ -54,36 +57,36 @@ public:
 
     void before(const GameState& state) {
         phaseBefore_ = state.Phase;
-        if (phase::isExchange(state.Phase)) {
-            handBefore_ = state.hands[state.Phase - phase::ExchangeBase];
-        } else if (state.Phase == phase::AllExchanged) {
+        if (state.Phase.is(Stage::Exchange)) {
+            handBefore_ = state.hands[state.Phase.seat()];
+        } else if (state.Phase.is(Stage::AllExchanged)) {
             for (int step = 0; step < engine::SeatCount; ++step) {
                 const int seat = engine::seatAt(state.OpeningSeat + step);
                 if (state.Plays[seat]) deal_.draws.push_back({seat, {}});
             }
-        } else if (phase::isTrickTurn(state.Phase) && state.TrickPos == 1) {
+        } else if (state.Phase.is(Stage::TrickTurn) && state.TrickPos == 1) {
             deal_.tricks.push_back({.leader = state.Leader});
         }
     }
 
     void after(const GameState& state) {
-        const int before = phaseBefore_;
-        if (phase::isDecision(before) && state.Phase != before) {
-            deal_.decisions.push_back({before, state.Plays[before]});
-        } else if (phase::isExchange(before)) {
-            recordExchange(state, before - phase::ExchangeBase);
-        } else if (phase::isTrickTurn(before) &&
-                   (state.Phase == phase::TrickComplete || state.Phase == phase::DealPlayed)) {
+        const Phase before = phaseBefore_;
+        if (before.is(Stage::Decision) && state.Phase != before) {
+            deal_.decisions.push_back({before.seat(), state.Plays[before.seat()]});
+        } else if (before.is(Stage::Exchange)) {
+            recordExchange(state, before.seat());
+        } else if (before.is(Stage::TrickTurn) &&
+                   (state.Phase.is(Stage::TrickComplete) || state.Phase.is(Stage::DealPlayed))) {
             TrickRecord& trick = deal_.tricks.back();
             for (int position = 1; position <= engine::SeatCount; ++position) {
                 trick.cards[static_cast<std::size_t>(position - 1)] = {
                     engine::seatAt(trick.leader + position - 1), state.lastTrick[position]};
             }
             trick.winner = state.Leader;
-        } else if (before == phase::DealPlayed) {
+        } else if (before.is(Stage::DealPlayed)) {
             recordScores(state);
             if (!deal_.gameOver) sink_(deal_);
-        } else if (before == phase::GameOver) {
+        } else if (before.is(Stage::GameOver)) {
             deal_.results = toArray(state.Scores);
             sink_(deal_);
         }
@@ -117,7 +120,7 @@ private:
 
     DealSink sink_;
     DealRecord deal_;
-    int phaseBefore_ = 0;
+    Phase phaseBefore_;
     engine::HandRow handBefore_;
 };
 
@@ -136,12 +139,12 @@ int SelfPlay::playGame(int gameIndex, int gameNo, int initialScore) {
     recorder_->startDeal(engine_.state(), gameIndex_);
     int deals = 1;
     int inputs = 0;
-    while (engine_.state().Phase != phase::GameResultShown) {
-        const int phaseBefore = engine_.state().Phase;
+    while (!engine_.state().Phase.is(Stage::GameResultShown)) {
+        const Phase phaseBefore = engine_.state().Phase;
         if (!advance() || ++inputs > InputLimitPerGame) {
-            throw std::logic_error("the table stopped in phase " + std::to_string(phaseBefore));
+            throw std::logic_error("the table stopped in phase " + std::to_string(phaseBefore.code()));
         }
-        if (phaseBefore == phase::DealScored) {
+        if (phaseBefore.is(Stage::DealScored)) {
             recorder_->startDeal(engine_.state(), gameIndex_);
             ++deals;
         }
@@ -152,21 +155,14 @@ int SelfPlay::playGame(int gameIndex, int gameNo, int initialScore) {
 
 void SelfPlay::playDeal(int gameNo, int dealNo, int initialScore, const std::array<int, 4>& scores) {
     gameIndex_ = 1;
-    GameState& state = engine_.mutableState();
-    state.GameNo = gameNo;
-    state.DealNo = dealNo - 1;
-    state.InitialScore = initialScore;
-    for (int seat = 1; seat <= engine::SeatCount; ++seat) {
-        state.Scores[seat] = scores[static_cast<std::size_t>(seat - 1)];
-    }
-    engine_.nextRound();
+    engine_.dealFrom({.gameNo = gameNo, .dealNo = dealNo, .initialScore = initialScore, .scores = scores});
     recorder_->startDeal(engine_.state(), gameIndex_);
     int inputs = 0;
     for (;;) {
-        const int code = engine_.state().Phase;
-        if (code == phase::DealScored || code == phase::GameResultShown) break;
+        const Phase phase = engine_.state().Phase;
+        if (phase.is(Stage::DealScored) || phase.is(Stage::GameResultShown)) break;
         if (!advance() || ++inputs > InputLimitPerGame) {
-            throw std::logic_error("the table stopped in phase " + std::to_string(code));
+            throw std::logic_error("the table stopped in phase " + std::to_string(phase.code()));
         }
     }
     engine_.leaveTable();
@@ -176,13 +172,7 @@ bool SelfPlay::advance() {
     std::optional<GameState> before;
     if (observer_) before = engine_.state();
     recorder_->before(engine_.state());
-    if (engine_.actionButton().enabled) {
-        engine_.pressAction();
-    } else if (engine_.tickRunning()) {
-        engine_.tick();
-    } else {
-        return false;
-    }
+    if (!engine::pressOrTick(engine_)) return false;
     recorder_->after(engine_.state());
     if (observer_) observer_(*before, engine_);
     return true;

@@ -1,8 +1,8 @@
 #include "sim/sim_options.h"
 
+#include <QCommandLineParser>
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace torlin::sim {
 
@@ -38,61 +38,87 @@ bool isDeckPermutation(std::vector<int> numbers) {
     return numbers.size() == 36;
 }
 
+ParsedOptions fail(std::string message) { return {std::nullopt, {}, std::move(message)}; }
+
+// Qt names the program in the usage line by the path it was started with, or not at all.
+std::string helpText(const QCommandLineParser& parser) {
+    const QString text = parser.helpText();
+    return "Usage: torlin-sim" + text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
+}
+
 }  // namespace
 
 ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
-    SimOptions options;
-    bool dealPositionGiven = false;
-    const auto fail = [](std::string message) { return ParsedOptions{std::nullopt, std::move(message)}; };
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string& name = arguments[index];
-        if (name == "--quiet") {
-            options.quiet = true;
-            continue;
-        }
-        if (name == "--readable") {
-            options.readable = true;
-            continue;
-        }
-        if (index + 1 >= arguments.size()) return fail("option " + name + " needs a value");
-        const std::string& value = arguments[++index];
-        const auto positive = parseNumber<int>(value);
-        if (name == "--games" || name == "--first-game-no" || name == "--game-no" ||
-            name == "--deal-no") {
-            if (!positive || *positive < 1) return fail(name + " needs a whole number of at least 1");
-            if (name == "--games") options.games = *positive;
-            if (name == "--first-game-no") options.firstGameNo = *positive;
-            if (name == "--game-no") options.gameNo = *positive;
-            if (name == "--deal-no") options.dealNo = *positive;
-            dealPositionGiven = dealPositionGiven || name == "--game-no" || name == "--deal-no";
-        } else if (name == "--seed") {
-            const auto seed = parseNumber<std::uint64_t>(value);
-            if (!seed) return fail("--seed needs a whole number from 0 to 18446744073709551615");
-            options.seed = *seed;
-        } else if (name == "--initial-score") {
-            if (!positive || (*positive != 20 && *positive != 25 && *positive != 30)) {
-                return fail("--initial-score must be 20, 25 or 30");
-            }
-            options.initialScore = *positive;
-        } else if (name == "--deck") {
-            const auto numbers = parseList(value);
-            if (!numbers || !isDeckPermutation(*numbers)) {
-                return fail("--deck must list each card number 1..36 exactly once");
-            }
-            options.deck = *numbers;
-        } else if (name == "--scores") {
-            const auto numbers = parseList(value);
-            if (!numbers || numbers->size() != 4) return fail("--scores needs four whole numbers");
-            options.scores = std::array<int, 4>{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
-            dealPositionGiven = true;
-        } else {
-            return fail("unknown option " + name);
-        }
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
+    const QCommandLineOption games("games", "Games to play (default 1).", "N");
+    const QCommandLineOption seed("seed", "Seed of the random deals (default 1).", "N");
+    const QCommandLineOption initialScore("initial-score", "Score a game starts from: 20, 25 or 30 (default 25).",
+                                          "SCORE");
+    const QCommandLineOption firstGameNo("first-game-no", "Game number of the first game (default 1).", "N");
+    const QCommandLineOption deck("deck", "Play one deal from this deck, cards 1..36 in order.", "N,...");
+    const QCommandLineOption gameNo("game-no", "With --deck: the deal's game number (default 1).", "N");
+    const QCommandLineOption dealNo("deal-no", "With --deck: the deal's number (default 1).", "N");
+    const QCommandLineOption scores("scores", "With --deck: seats 1 to 4's scores before the deal.", "A,B,C,D");
+    const QCommandLineOption quiet("quiet", "Print no deals, only one summary line at the end.");
+    const QCommandLineOption readable("readable", "Tell each deal in plain text instead of JSON.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "The computer plays every seat, game after game; each deal is one JSON line.");
+    parser.addOptions({help, version, games, seed, initialScore, firstGameNo, deck, gameNo, dealNo, scores, quiet,
+                       readable});
+
+    QStringList commandLine{QStringLiteral("torlin-sim")};
+    for (const std::string& argument : arguments) commandLine.append(QString::fromStdString(argument));
+    if (!parser.parse(commandLine)) return fail(parser.errorText().toStdString());
+    if (parser.isSet(help)) return {std::nullopt, helpText(parser), {}};
+    if (parser.isSet(version)) return {std::nullopt, "torlin-sim " TORLIN_VERSION "\n", {}};
+    if (!parser.positionalArguments().isEmpty()) {
+        return fail("unexpected argument " + parser.positionalArguments().constFirst().toStdString());
     }
+
+    SimOptions options;
+    options.quiet = parser.isSet(quiet);
+    options.readable = parser.isSet(readable);
+    const std::pair<const QCommandLineOption*, int*> counts[] = {
+        {&games, &options.games}, {&firstGameNo, &options.firstGameNo},
+        {&gameNo, &options.gameNo}, {&dealNo, &options.dealNo}};
+    for (const auto& [option, field] : counts) {
+        if (!parser.isSet(*option)) continue;
+        const auto number = parseNumber<int>(parser.value(*option).toStdString());
+        const std::string name = "--" + option->names().constFirst().toStdString();
+        if (!number || *number < 1) return fail(name + " needs a whole number of at least 1");
+        *field = *number;
+    }
+    if (parser.isSet(seed)) {
+        const auto number = parseNumber<std::uint64_t>(parser.value(seed).toStdString());
+        if (!number) return fail("--seed needs a whole number from 0 to 18446744073709551615");
+        options.seed = *number;
+    }
+    if (parser.isSet(initialScore)) {
+        const auto number = parseNumber<int>(parser.value(initialScore).toStdString());
+        if (!number || (*number != 20 && *number != 25 && *number != 30)) {
+            return fail("--initial-score must be 20, 25 or 30");
+        }
+        options.initialScore = *number;
+    }
+    if (parser.isSet(deck)) {
+        const auto numbers = parseList(parser.value(deck).toStdString());
+        if (!numbers || !isDeckPermutation(*numbers)) {
+            return fail("--deck must list each card number 1..36 exactly once");
+        }
+        options.deck = *numbers;
+    }
+    if (parser.isSet(scores)) {
+        const auto numbers = parseList(parser.value(scores).toStdString());
+        if (!numbers || numbers->size() != 4) return fail("--scores needs four whole numbers");
+        options.scores = std::array<int, 4>{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+    }
+    const bool dealPositionGiven = parser.isSet(gameNo) || parser.isSet(dealNo) || parser.isSet(scores);
     if (!options.deck && dealPositionGiven) {
         return fail("--game-no, --deal-no and --scores go with --deck");
     }
-    return {options, {}};
+    return {options, {}, {}};
 }
 
 }  // namespace torlin::sim

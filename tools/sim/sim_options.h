@@ -21,11 +21,15 @@ struct SimOptions {
     bool readable = false;
 };
 
+// Either options to run with, or an answer: `output` (help, version) for stdout and exit code 0,
+// or `error`, one line for stderr and exit code 2.
 struct ParsedOptions {
     std::optional<SimOptions> options;
-    std::string error;  // one line when options is empty
+    std::string output;
+    std::string error;
 };
 
+// `arguments` without the program name.
 ParsedOptions parseSimOptions(const std::vector<std::string>& arguments);
 
 }  // namespace torlin::sim

@@ -62,7 +62,7 @@ std::string_view accountLamp(AccountState state) {
     return "LampG24";
 }
 
-TFCount::TFCount(QWidget* parent, const RecordsUiContext& context, CounterGameKind kind, const records::TCount& count,
+CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, CounterGameKind kind, const records::TCount& count,
                  const QString& playerName, AccountState account)
     : QDialog(parent) {
     setWindowTitle(wordText(Word::CountPlayer, context.language) + QStringLiteral(":  ") + playerName);
@@ -106,15 +106,15 @@ TFCount::TFCount(QWidget* parent, const RecordsUiContext& context, CounterGameKi
     layout->addWidget(buttons);
 }
 
-QPixmap TFCount::titleShown() const { return title_->pixmap(); }
+QPixmap CountWindow::titleShown() const { return title_->pixmap(); }
 
-std::array<QString, 7> TFCount::values() const {
+std::array<QString, 7> CountWindow::values() const {
     std::array<QString, 7> texts;
     for (std::size_t row = 0; row < texts.size(); ++row) texts[row] = values_[row]->text();
     return texts;
 }
 
-void TFCount::addEmblems(QVBoxLayout* layout, const RecordsUiContext& context, CounterGameKind kind,
+void CountWindow::addEmblems(QVBoxLayout* layout, const RecordsUiContext& context, CounterGameKind kind,
                          AccountState account) {
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(pictureLabel(this, recordPicture(context.own, "Account48")));
@@ -132,7 +132,7 @@ void TFCount::addEmblems(QVBoxLayout* layout, const RecordsUiContext& context, C
 void showGeneralCount(QWidget* parent, const RecordsUiContext& context, CounterGameKind kind,
                       const records::TCount& count, const QString& playerName, AccountState account) {
     if (context.playEffect) context.playEffect("WOpenFo");
-    TFCount window(parent, context, kind, count, playerName, account);
+    CountWindow window(parent, context, kind, count, playerName, account);
     window.exec();
 }
 

@@ -22,10 +22,10 @@ std::vector<std::string_view> countEmblems(CounterGameKind kind);
 // The lamp beside the account icon.
 std::string_view accountLamp(AccountState state);
 
-// Where the local player stands in the game on the table (`TFCount`).
-class TFCount final : public QDialog {
+// Where the local player stands in the game on the table (`CountWindow`).
+class CountWindow final : public QDialog {
 public:
-    TFCount(QWidget* parent, const RecordsUiContext& context, CounterGameKind kind, const records::TCount& count,
+    CountWindow(QWidget* parent, const RecordsUiContext& context, CounterGameKind kind, const records::TCount& count,
             const QString& playerName, AccountState account);
 
     // The seven values, top to bottom.

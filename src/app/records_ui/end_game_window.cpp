@@ -40,7 +40,7 @@ QLabel* textLine(QWidget* parent, const QString& text, const QFont& font, const 
 
 }  // namespace
 
-TFEndGame::TFEndGame(QWidget* parent, const RecordsUiContext& context, EndGameKind kind, int place, std::int64_t score)
+EndGameWindow::EndGameWindow(QWidget* parent, const RecordsUiContext& context, EndGameKind kind, int place, std::int64_t score)
     : QDialog(parent), endCase_(endGameCase(place)) {
     setWindowTitle(wordText(words::Word::CompletionOfGame, context.language));
     setModal(true);
@@ -75,23 +75,23 @@ TFEndGame::TFEndGame(QWidget* parent, const RecordsUiContext& context, EndGameKi
     layout->addWidget(buttons);
 }
 
-std::array<QString, 4> TFEndGame::lines() const {
+std::array<QString, 4> EndGameWindow::lines() const {
     std::array<QString, 4> texts;
     for (std::size_t line = 0; line < texts.size(); ++line) texts[line] = lines_[line]->text();
     return texts;
 }
 
-bool TFEndGame::showsMedal() const { return medal_ != nullptr && !medal_->pixmap().isNull(); }
+bool EndGameWindow::showsMedal() const { return medal_ != nullptr && !medal_->pixmap().isNull(); }
 
-QPixmap TFEndGame::titleShown() const { return title_->pixmap(); }
+QPixmap EndGameWindow::titleShown() const { return title_->pixmap(); }
 
-QLabel* TFEndGame::titlePicture(const RecordsUiContext& context) {
+QLabel* EndGameWindow::titlePicture(const RecordsUiContext& context) {
     title_ = new QLabel(this);
     title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "EndGame", "GFormEndG")));
     return title_;
 }
 
-QLabel* TFEndGame::medalPicture(const RecordsUiContext& context, int place) {
+QLabel* EndGameWindow::medalPicture(const RecordsUiContext& context, int place) {
     medal_ = new QLabel(this);
     const QImage medal = recordPicture(context.own, "GMedal");
     if (!medal.isNull()) {

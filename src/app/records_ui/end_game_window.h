@@ -13,10 +13,10 @@ namespace torlin::app {
 
 class RecordAnimation;
 
-// The modal announcement after a closed cycle of 20 games (`TFEndGame`).
-class TFEndGame final : public QDialog {
+// The modal announcement after a closed cycle of 20 games (`EndGameWindow`).
+class EndGameWindow final : public QDialog {
 public:
-    TFEndGame(QWidget* parent, const RecordsUiContext& context, EndGameKind kind, int place, std::int64_t score);
+    EndGameWindow(QWidget* parent, const RecordsUiContext& context, EndGameKind kind, int place, std::int64_t score);
 
     EndGameCase endCase() const { return endCase_; }
     std::array<QString, 4> lines() const;

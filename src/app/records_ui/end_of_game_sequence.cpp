@@ -22,7 +22,7 @@ records::EndOfGameRecords recordAndAnnounceEndOfGame(QWidget* parent, const Reco
     const records::EndOfGameRecords written = records::recordEndOfGame(context.programDir, game, stamp);
     play(context, records::endOfGameSound(game.gameNo, game.result));
     if (written.cycleComplete) {
-        TFEndGame window(parent, context, endGameKindOf(game.club), written.insertion.topTenPlace,
+        EndGameWindow window(parent, context, endGameKindOf(game.club), written.insertion.topTenPlace,
                          written.insertion.cycleScore);
         play(context, endGameShow(window.endCase()).sound);
         window.exec();

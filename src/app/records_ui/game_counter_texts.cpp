@@ -2,6 +2,7 @@
 
 #include "app/word_text.h"
 #include "records/general_count.h"
+#include "records/player_record.h"
 
 namespace torlin::app {
 
@@ -17,7 +18,7 @@ QString overallLine(std::int64_t gameNo, int language) {
 
 QString cycleLine(std::int64_t inCycle, int language) {
     return wordText(Word::NumberInCycle, language) + QLatin1Char(' ') + QString::number(inCycle) +
-           QStringLiteral(" / 20");
+           QStringLiteral(" / ") + QString::number(records::GamesPerCycle);
 }
 
 QString sessionLine(int language) {
@@ -27,7 +28,7 @@ QString sessionLine(int language) {
 }  // namespace
 
 QString gameCounterHint(CounterGameKind kind, std::int64_t gameNo, int language) {
-    const QString cycle = kind == CounterGameKind::Online ? QStringLiteral("1") : QStringLiteral("20");
+    const QString cycle = QString::number(kind == CounterGameKind::Online ? 1 : records::GamesPerCycle);
     return wordText(Word::CounterGame, language) + QStringLiteral(": ") + QString::number(gameNo) +
            QStringLiteral(" / ") + cycle;
 }

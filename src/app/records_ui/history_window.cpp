@@ -79,7 +79,7 @@ QColor historyRowColour(std::optional<records::GameKind> kind) {
     return Qt::black;
 }
 
-TFHistory::TFHistory(QWidget* parent, const RecordsUiContext& context, HistoryBrowsing& browsing)
+HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, HistoryBrowsing& browsing)
     : QDialog(parent), context_(context), browsing_(browsing), files_(new QListWidget(this)),
       grid_(emptyGrid(this, context.language)) {
     setWindowTitle(wordText(Word::HistoryOfGames, context.language));
@@ -108,7 +108,7 @@ TFHistory::TFHistory(QWidget* parent, const RecordsUiContext& context, HistoryBr
     fillFileList();
 }
 
-void TFHistory::fillFileList() {
+void HistoryWindow::fillFileList() {
     infos_ = records::listHistoryFiles(context_.programDir);
     if (infos_.empty()) {
         files_->addItem(wordText(Word::NoHistoryFiles, context_.language));
@@ -120,7 +120,7 @@ void TFHistory::fillFileList() {
                         QStringLiteral("%1 ").arg(info.number, 4, 10, QLatin1Char('0')) +
                         fromWindows1251(info.date));
     }
-    connect(files_, &QListWidget::currentRowChanged, this, &TFHistory::showFile);
+    connect(files_, &QListWidget::currentRowChanged, this, &HistoryWindow::showFile);
     const auto remembered = std::find_if(infos_.begin(), infos_.end(), [&](const records::HistoryFileInfo& info) {
         return browsing_.lastFile && info.number == *browsing_.lastFile;
     });
@@ -128,7 +128,7 @@ void TFHistory::fillFileList() {
     files_->setCurrentRow(static_cast<int>(start - infos_.begin()));
 }
 
-void TFHistory::showFile(int row) {
+void HistoryWindow::showFile(int row) {
     if (row < 0 || row >= static_cast<int>(infos_.size())) return;
     const int number = infos_[static_cast<std::size_t>(row)].number;
     browsing_.lastFile = number;

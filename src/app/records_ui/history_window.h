@@ -22,11 +22,11 @@ struct HistoryBrowsing {
 QString historyTypeText(std::optional<records::GameKind> kind, int language);
 QColor historyRowColour(std::optional<records::GameKind> kind);
 
-// The history of games (`TFHistory`): the intact files on the left, the selected file's
+// The history of games (`HistoryWindow`): the intact files on the left, the selected file's
 // games on the right.
-class TFHistory final : public QDialog {
+class HistoryWindow final : public QDialog {
 public:
-    TFHistory(QWidget* parent, const RecordsUiContext& context, HistoryBrowsing& browsing);
+    HistoryWindow(QWidget* parent, const RecordsUiContext& context, HistoryBrowsing& browsing);
 
     QListWidget* fileList() const { return files_; }
     QTableWidget* grid() const { return grid_; }

@@ -87,7 +87,7 @@ records::ClubKind clubKindOf(const RecordsUiContext& context) {
 
 }  // namespace
 
-QImage TFTopTen::drawTopTen(const records::ClubFile* club, const RecordsUiContext& context) {
+QImage TopTenWindow::drawTopTen(const records::ClubFile* club, const RecordsUiContext& context) {
     QImage picture(PictureWidth, PictureHeight, QImage::Format_RGB32);
     picture.fill(Paper);
     QPainter painter(&picture);
@@ -106,7 +106,7 @@ QImage TFTopTen::drawTopTen(const records::ClubFile* club, const RecordsUiContex
     return picture;
 }
 
-TFTopTen::TFTopTen(QWidget* parent, const RecordsUiContext& context) : QDialog(parent) {
+TopTenWindow::TopTenWindow(QWidget* parent, const RecordsUiContext& context) : QDialog(parent) {
     setWindowTitle(wordText(Word::TopTen, context.language));
     setModal(true);
     const auto club = records::ClubStore(context.programDir, clubKindOf(context)).read();

@@ -8,10 +8,10 @@
 
 namespace torlin::app {
 
-// The local top ten of the club file of the current kind (`TFTopTen`).
-class TFTopTen final : public QDialog {
+// The local top ten of the club file of the current kind (`TopTenWindow`).
+class TopTenWindow final : public QDialog {
 public:
-    TFTopTen(QWidget* parent, const RecordsUiContext& context);
+    TopTenWindow(QWidget* parent, const RecordsUiContext& context);
 
     const QImage& picture() const { return picture_; }
 

@@ -1,0 +1,196 @@
+#include "app/menu_screen.h"
+
+#include "app/balloon_hint.h"
+#include "app/font_families.h"
+#include "app/records_ui/record_animation.h"
+#include "app/records_ui/record_pictures.h"
+#include "app/records_ui/records_text_measure.h"
+#include "app/windows1251.h"
+#include "app/word_text.h"
+#include "presentation/catalogue_pictures.h"
+#include "records/club_list_texts.h"
+#include "records/end_of_game.h"
+#include "settings/words.h"
+
+#include <QPainter>
+
+namespace torlin::app {
+
+namespace {
+
+using words::Word;
+
+const QColor Aqua(0, 255, 255);
+const QColor Yellow(255, 255, 0);
+
+QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+}  // namespace
+
+MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
+                       presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
+                       Actions actions)
+    : QWidget(parent), settings_(settings), own_(own), catalogue_(catalogue), club_(club), actions_(std::move(actions)) {
+    setAutoFillBackground(false);
+    const auto behind = [this](const QRect& rect) { return backdrop(rect); };
+    const auto button = [&](const QString& caption) {
+        CardsButton* made = makeButton(this, behind);
+        made->setCaption(caption);
+        return made;
+    };
+    for (std::size_t index = 0; index < playerButtons_.size(); ++index) {
+        playerButtons_[index] = button({});
+        const int slot = static_cast<int>(index) + 1;
+        connect(playerButtons_[index], &QAbstractButton::clicked, this, [this, slot] { actions_.choosePlayer(slot); });
+    }
+    newPlayer_ = button(word(Word::NewPlayer));
+    connect(newPlayer_, &QAbstractButton::clicked, this, [this] { actions_.choosePlayer(records::NewPlayerSlot); });
+    for (auto& panel : panels_) panel = button({});
+    optionsButton_ = button(word(Word::Options));
+    topTenButton_ = button(word(Word::TopTen));
+    topTenButton_->setToolTip(QString::number(records::GamesPerCycle));
+    connect(topTenButton_, &QAbstractButton::clicked, this, [this] { actions_.showTopTen(); });
+    historyButton_ = button(word(Word::History));
+    connect(historyButton_, &QAbstractButton::clicked, this, [this] { actions_.showHistory(); });
+    modeButton_ = button(word(Word::Mode));
+    connect(modeButton_, &QAbstractButton::clicked, this, [this] {
+        settings_.clubDisplayMode = settings_.clubDisplayMode == 1 ? 2 : 1;
+        fillPlayerButtons();
+    });
+    exitButton_ = button(word(Word::Exit));
+    connect(exitButton_, &QAbstractButton::clicked, this, [this] { actions_.exit(); });
+    for (CardsButton* shown : findChildren<CardsButton*>()) shown->show();
+    createHints();
+}
+
+QString MenuScreen::word(Word row) const { return wordText(row, settings_.languageIndex); }
+
+void MenuScreen::createHints() {
+    constexpr int BottomRight = 3;
+    new BalloonHint(topTenButton_, BottomRight,
+                    [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
+                    [this] {
+                        return BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
+                                           QString::number(records::GamesPerCycle)};
+                    });
+}
+
+QImage MenuScreen::backdrop(const QRect& rect) const {
+    if (canvas_.isNull()) {
+        QImage plain(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        plain.fill(QColor(192, 192, 192));
+        return plain;
+    }
+    return canvas_.copy(rect);
+}
+
+void MenuScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas_);
+}
+
+void MenuScreen::showFor(const presentation::WindowGeometry& geometry) {
+    geometry_ = geometry;
+    setGeometry(0, 0, geometry.size.clientWidth, geometry.size.clientHeight);
+    catalogue_.loadBackground(settings_.mainMenuDesign == 1);
+    layout_ = presentation::LayoutMainMenu(geometry_.size, false);
+    drawMenuPictures();
+    placeMenuAnimations();
+    styleButtons();
+    fillPlayerButtons();
+    show();
+    update();
+}
+
+void MenuScreen::styleButtons() {
+    QFont buttonFont(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    buttonFont.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
+    QFont menuFont(
+        fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)])));
+    menuFont.setPixelSize(std::max(1, geometry_.fonts.menuFontSize));
+
+    const auto style = [&](CardsButton* button, const presentation::PixelRect& rect, presentation::ButtonColor colour,
+                           QColor caption, const QFont& font) {
+        presentation::CardsButtonLook look = button->look();
+        look.tint.color = settings_.mainMenuDesign == 1 ? presentation::ButtonColor::CardTextured : colour;
+        look.fontColor = caption;
+        look.lightFont = true;
+        look.mouseColor = Yellow;
+        look.font = font;
+        button->setLook(look);
+        button->setGeometry(toQRect(rect));
+    };
+    for (std::size_t index = 0; index < playerButtons_.size(); ++index) {
+        style(playerButtons_[index], layout_.menuButtons[index], presentation::ButtonColor::Navy, Aqua, menuFont);
+    }
+    style(newPlayer_, layout_.newPlayerButton, presentation::ButtonColor::Navy, Aqua, buttonFont);
+    for (std::size_t index = 0; index < 3; ++index) {
+        style(panels_[index], layout_.panels[index], presentation::ButtonColor::Navy,
+              settings_.newButtons ? QColor(Qt::white) : QColor(255, 200, 255), menuFont);
+    }
+    style(panels_[3], layout_.gameModePanel, presentation::ButtonColor::Blue, QColor(200, 255, 255), menuFont);
+    style(optionsButton_, layout_.leftCornerButtons[0], presentation::ButtonColor::Red, Qt::white, buttonFont);
+    style(topTenButton_, layout_.leftCornerButtons[1], presentation::ButtonColor::Red, Qt::white, buttonFont);
+    style(historyButton_, layout_.rightCornerButtons[0], presentation::ButtonColor::Red, Qt::white, buttonFont);
+    style(modeButton_, layout_.rightCornerButtons[1], presentation::ButtonColor::Red, Qt::white, buttonFont);
+    style(exitButton_, layout_.bottomButton, presentation::ButtonColor::Red, Qt::white, buttonFont);
+}
+
+void MenuScreen::drawMenuPictures() {
+    const presentation::WindowSize& window = geometry_.size;
+    canvas_ = QImage(window.clientWidth, window.clientHeight, QImage::Format_ARGB32_Premultiplied);
+    canvas_.fill(QColor(192, 192, 192));
+    QPainter painter(&canvas_);
+    if (!catalogue_.background().isNull()) {
+        painter.drawTiledPixmap(canvas_.rect(), QPixmap::fromImage(catalogue_.background()));
+    }
+    const int language = settings_.languageIndex;
+    const auto draw = [&](const std::string& name, const presentation::PixelRect& rect) {
+        const QImage picture = presentation::readPngPicture(own_, name);
+        if (!picture.isNull()) painter.drawImage(toQRect(rect), picture);
+    };
+    draw("GTitle", layout_.title);
+    draw(words::resourceName("Cap", language), layout_.caption);
+    draw(words::resourceName(settings_.networkGame ? "Net__" : "Elite", language), layout_.clubCaption);
+}
+
+void MenuScreen::placeMenuAnimations() {
+    // With GIF animation off they stand on their resting frames, the first and the seventh.
+    constexpr std::array<std::pair<const char*, int>, 2> animations{{{"GifMenu1", 1}, {"GifMenu2", 7}}};
+    for (std::size_t index = 0; index < animations.size(); ++index) {
+        const auto& [name, restingFrame] = animations[index];
+        delete animations_[index];
+        animations_[index] =
+            new RecordAnimation(this, recordAnimation(&own_, name), settings_.gifAnimationOn, restingFrame, true);
+        animations_[index]->setGeometry(toQRect(layout_.animations[index]));
+        animations_[index]->show();
+    }
+}
+
+void MenuScreen::fillPlayerButtons() {
+    const auto club = club_.readClub();
+    const auto mode = static_cast<records::ClubDisplayMode>(settings_.clubDisplayMode == 2 ? 2 : 1);
+    const QString header =
+        word(mode == records::ClubDisplayMode::Score ? Word::ClubHeaderScore : Word::ClubHeaderRating);
+    panels_[3]->setCaption(header);
+    if (!club) return;
+    const records::ClubListTexts texts = records::clubListTexts(
+        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2])));
+    for (std::size_t index = 0; index < playerButtons_.size(); ++index) {
+        playerButtons_[index]->setCaption(fromWindows1251(texts.players[index]));
+    }
+    for (std::size_t index = 0; index < texts.topThree.size(); ++index) {
+        panels_[index]->setCaption(fromWindows1251(texts.topThree[index]));
+    }
+}
+
+void MenuScreen::leave() {
+    // The animations live only while the menu shows; their timers stop with them.
+    for (RecordAnimation*& animation : animations_) {
+        delete animation;
+        animation = nullptr;
+    }
+    hide();
+}
+
+}  // namespace torlin::app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/cards_button.h"
+#include "app/club_session.h"
+#include "presentation/catalogue.h"
+#include "presentation/layout_main_menu.h"
+#include "presentation/layout_window.h"
+#include "presentation/resource_library.h"
+#include "settings/settings_record.h"
+#include "settings/words.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+namespace torlin::app {
+
+class RecordAnimation;
+
+// The main menu: the club's players, the top three, the game mode panel, the corner buttons
+// and the two animations over the menu picture.
+class MenuScreen final : public QWidget {
+public:
+    using ButtonMaker = std::function<CardsButton*(QWidget* screen, CardsButton::Backdrop backdrop)>;
+    struct Actions {
+        std::function<void(int slot)> choosePlayer;  // 1..5 a club player, 6 a new one
+        std::function<void()> showTopTen;
+        std::function<void()> showHistory;
+        std::function<void()> exit;
+    };
+
+    MenuScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
+               presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
+               Actions actions);
+
+    CardsButton* playerButton(int slot) const { return playerButtons_[static_cast<std::size_t>(slot - 1)]; }
+    CardsButton* newPlayerButton() const { return newPlayer_; }
+    CardsButton* modeButton() const { return modeButton_; }
+    CardsButton* exitButton() const { return exitButton_; }
+    CardsButton* topTenButton() const { return topTenButton_; }
+
+    // Lays the menu out for the window and shows it.
+    void showFor(const presentation::WindowGeometry& geometry);
+    // Reads the club again and shows its players.
+    void fillPlayerButtons();
+    void leave();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createHints();
+    void drawMenuPictures();
+    void placeMenuAnimations();
+    void styleButtons();
+    QImage backdrop(const QRect& rect) const;
+    QString word(words::Word row) const;
+
+    settings::Settings& settings_;
+    const presentation::ResourceLibrary& own_;
+    presentation::Catalogue& catalogue_;
+    const ClubSession& club_;
+    Actions actions_;
+    presentation::WindowGeometry geometry_;
+    QImage canvas_;
+    presentation::MainMenuLayout layout_;
+    std::array<CardsButton*, 5> playerButtons_{};
+    CardsButton* newPlayer_ = nullptr;
+    std::array<CardsButton*, 4> panels_{};
+    std::array<RecordAnimation*, 2> animations_{};
+    CardsButton* optionsButton_ = nullptr;
+    CardsButton* topTenButton_ = nullptr;
+    CardsButton* historyButton_ = nullptr;
+    CardsButton* modeButton_ = nullptr;
+    CardsButton* exitButton_ = nullptr;
+};
+
+}  // namespace torlin::app

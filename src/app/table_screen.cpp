@@ -1,0 +1,278 @@
+#include "app/table_screen.h"
+
+#include "app/balloon_hint.h"
+#include "app/font_families.h"
+#include "app/records_ui/game_counter_texts.h"
+#include "app/word_text.h"
+#include "presentation/layout_table.h"
+#include "presentation/table_geometry_deck.h"
+#include "presentation/table_geometry_hand.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace torlin::app {
+
+namespace {
+
+using engine::Stage;
+using words::Word;
+
+QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+}  // namespace
+
+// Every input handler and the tick run one step at a time: a step that waits keeps the
+// window painting, and whatever arrives meanwhile finds the flag set and returns.
+class TableScreen::BusyScope {
+public:
+    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+    ~BusyScope() { busy_ = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& busy_;
+};
+
+TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
+                         presentation::Catalogue& catalogue, presentation::SoundPlayer& sound, Pacing pacing,
+                         HandCursors cursors, Hooks hooks)
+    : QWidget(parent),
+      settings_(settings),
+      catalogue_(catalogue),
+      sound_(sound),
+      cursors_(std::move(cursors)),
+      hooks_(std::move(hooks)),
+      painter_(catalogue_, own),
+      view_(*this, catalogue_, painter_, sound_, settings_, tick_, pacing),
+      engine_(view_, *this, random_) {
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    engine_.setTable({.kind = engine::GameKind::SinglePlayer});
+    engine_.setShowCardsAtEndOfDeal(settings_.showCardsAtEndOfGame);
+    view_.attach(engine_);
+    const auto behind = [this](const QRect& rect) { return backdrop(rect); };
+    action_ = hooks_.makeButton(this, behind);
+    second_ = hooks_.makeButton(this, behind);
+    connect(action_, &QAbstractButton::clicked, this, &TableScreen::pressAction);
+    connect(second_, &QAbstractButton::clicked, this, &TableScreen::pressSecond);
+    view_.setButtons(*action_, *second_);
+    createHints();
+    connect(&tick_, &QTimer::timeout, this, &TableScreen::onTick);
+}
+
+void TableScreen::createHints() {
+    // The deal counter's picture doubles as the game counter; this keeps its hint.
+    gameCounter_ = new QWidget(this);
+    constexpr int BottomRight = 3;
+    new BalloonHint(gameCounter_, BottomRight,
+                    [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
+                    [this] {
+                        return BalloonText{gameCounterBalloonTitle(settings_.languageIndex),
+                                           gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0,
+                                                                  settings_.languageIndex)};
+                    });
+}
+
+void TableScreen::letComputerPlayOwnSeat() {
+    engine_.setTable({.kind = engine::GameKind::SinglePlayer, .computerPlaysLocalSeat = true});
+}
+
+QImage TableScreen::backdrop(const QRect& rect) const {
+    if (painter_.canvas().isNull()) {
+        QImage plain(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        plain.fill(QColor(192, 192, 192));
+        return plain;
+    }
+    return painter_.canvas().copy(rect);
+}
+
+void TableScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, painter_.canvas());
+}
+
+void TableScreen::startGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry) {
+    geometry_ = geometry;
+    setGeometry(0, 0, geometry.size.clientWidth, geometry.size.clientHeight);
+    prepareDeal();
+    show();
+    setFocus();
+    engine_.startNewGame(game);
+    gameCounter_->setToolTip(gameCounterHint(CounterGameKind::Computer, engine_.state().GameNo, settings_.languageIndex));
+    update();
+}
+
+void TableScreen::prepareDeal() {
+    catalogue_.loadBackground(settings_.gameTableDesign == 1);
+    catalogue_.chooseBackForDeal(QDate::currentDate(), random_);
+    const presentation::TableLayout layout =
+        presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), false);
+    painter_.layOut(layout, settings_.fontScales, fontFamily(QString::fromStdString(settings_.fontNames[0])),
+                    fontFamily(QString::fromStdString(settings_.fontNames[1])));
+    placeGameButtons();
+    gameCounter_->setGeometry(toQRect(layout.dealCounter));
+}
+
+void TableScreen::placeGameButtons() {
+    const presentation::WindowSize& window = geometry_.size;
+    QFont font(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    font.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
+    const std::array<std::pair<CardsButton*, int>, 2> places{{{action_, 415}, {second_, 455}}};
+    for (const auto& [button, top] : places) {
+        presentation::CardsButtonLook look = button->look();
+        look.tint.color = settings_.gameTableDesign == 1 ? presentation::ButtonColor::CardTextured
+                                                         : presentation::ButtonColor::Red;
+        look.fontColor = Qt::white;
+        look.lightFont = true;
+        look.grayDisabled = true;
+        look.font = font;
+        look.font.setBold(button == action_);
+        button->setLook(look);
+        button->setGeometry(toQRect(window.designRect(540, top, 720, top + 30)));
+        button->show();
+    }
+}
+
+void TableScreen::leaveGame() {
+    engine_.leaveTable();
+    tick_.stop();
+    hide();
+}
+
+void TableScreen::renameOwnSeat(const std::string& name) {
+    engine_.setSeatName(engine::LocalSeat, name);
+    view_.drawSpeech(engine::LocalSeat, engine::Speech::SeatName, engine::SpeechColour::Yellow);
+}
+
+void TableScreen::onTick() {
+    if (busy_) return;
+    const BusyScope scope(busy_);
+    engine_.tick();
+}
+
+void TableScreen::pressAction() {
+    if (busy_) return;
+    const BusyScope scope(busy_);
+    if (engine_.state().Phase.is(Stage::DealScored) && engine_.actionButton().enabled) prepareDeal();
+    engine_.pressAction();
+    update();
+}
+
+void TableScreen::pressSecond() {
+    if (busy_) return;
+    if (engine_.state().Phase.is(Stage::GameResultShown)) {
+        hooks_.gameFinished();
+        return;
+    }
+    const BusyScope scope(busy_);
+    engine_.pressSecond();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The own hand and the right button
+
+std::optional<int> TableScreen::ownCardAt(const QPoint& point) const {
+    const presentation::PixelRect& area = painter_.layout().hands[engine::LocalSeat - 1];
+    if (!toQRect(area).contains(point)) return std::nullopt;
+    const int count = engine_.state().handCount[engine::LocalSeat];
+    const std::vector<int> positions = painter_.handPositions(count);
+    const auto index = presentation::cardAt(positions, catalogue_.cardWidth(), point.x() - area.left);
+    if (!index) return std::nullopt;
+    return static_cast<int>(*index) + 1;
+}
+
+QPoint TableScreen::ownCardCentre(int slot) const {
+    const presentation::PixelRect& area = painter_.layout().hands[engine::LocalSeat - 1];
+    const std::vector<int> positions = painter_.handPositions(engine_.state().handCount[engine::LocalSeat]);
+    const auto index = static_cast<std::size_t>(slot - 1);
+    const int right = index + 1 < positions.size() ? positions[index + 1] : positions[index] + catalogue_.cardWidth();
+    return {area.left + (positions[index] + right) / 2, area.top + area.height / 2};
+}
+
+bool TableScreen::takesRightButton(const QPoint& point) const {
+    const presentation::TableLayout& layout = painter_.layout();
+    return toQRect(layout.hands[engine::LocalSeat - 1]).contains(point) ||
+           toQRect(layout.tableCentre).contains(point) || toQRect(layout.deck).contains(point);
+}
+
+// The card under the pointer that the right button names: of the own hand, the trump card
+// under a stock that still holds cards, or a card lying on the table.
+std::optional<engine::CardCode> TableScreen::spokenCardAt(const QPoint& point) const {
+    const engine::GameState& state = engine_.state();
+    if (const auto slot = ownCardAt(point)) return state.hands[engine::LocalSeat].cards[*slot];
+    const presentation::TableLayout& layout = painter_.layout();
+    const QSize card(catalogue_.cardWidth(), catalogue_.cardHeight());
+    const int remaining = engine::CardCount + 1 - state.NextStock;
+    if (state.GameRunning && remaining > 0) {
+        const presentation::PixelPoint trump =
+            presentation::deckGeometry(catalogue_.window(), catalogue_.narrowShift(), remaining).trumpCard;
+        if (QRect(QPoint(layout.deck.left + trump.x, layout.deck.top + trump.y), card).contains(point)) {
+            return state.deck[engine::TrumpPosition].code;
+        }
+    }
+    for (int seat = 1; seat <= engine::SeatCount; ++seat) {
+        const presentation::PixelPoint place = layout.centrePlaces[static_cast<std::size_t>(seat - 1)];
+        const QRect lying(QPoint(layout.tableCentre.left + place.x, layout.tableCentre.top + place.y), card);
+        const engine::CardCode onTable = engine::tableCard(state, seat);
+        if (lying.contains(point) && onTable != engine::EmptyCard) return onTable;
+    }
+    return std::nullopt;
+}
+
+void TableScreen::mousePressEvent(QMouseEvent* event) {
+    if (busy_) return;
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        const auto card = spokenCardAt(point);
+        if (card && *card != engine::EmptyCard) sound_.SayCard(*card, false, settings_.languageIndex);
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    if (const auto slot = ownCardAt(point)) chooseOwnCard(*slot);
+}
+
+void TableScreen::chooseOwnCard(int slot) {
+    const BusyScope scope(busy_);
+    if (engine_.mayMark(slot) || engine_.mayPlay(slot)) hooks_.salute(settings_.saluteOnCards);
+    engine_.clickOwnCard(slot);
+}
+
+void TableScreen::mouseMoveEvent(QMouseEvent* event) {
+    const auto slot = ownCardAt(event->position().toPoint());
+    const bool mayAct = slot && (engine_.mayMark(*slot) || engine_.mayPlay(*slot));
+    // Without the program's own cursors the system's pointing hand says the same.
+    if (settings_.ownMouseCursor) {
+        setCursor(mayAct ? cursors_.hand : cursors_.arrow);
+    } else if (mayAct) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TableScreen::keyPressEvent(QKeyEvent* event) {
+    // The keys 1-5 choose the cards of the own hand from the left, as the mouse does.
+    const int slot = event->key() - Qt::Key_1 + 1;
+    if (slot < 1 || slot > engine::HandSize || busy_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (slot <= engine_.state().handCount[engine::LocalSeat]) chooseOwnCard(slot);
+}
+
+void TableScreen::contextMenuEvent(QContextMenuEvent* event) {
+    // The own hand, the table and the deck take the right button for themselves; elsewhere
+    // the main window's menu opens.
+    if (takesRightButton(event->pos())) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+}  // namespace torlin::app

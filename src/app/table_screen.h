@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/cards_button.h"
+#include "app/system_random.h"
+#include "app/table_window_view.h"
+#include "engine/engine.h"
+#include "presentation/catalogue.h"
+#include "presentation/layout_window.h"
+#include "presentation/resource_library.h"
+#include "presentation/sound_player.h"
+#include "presentation/table_painter.h"
+#include "settings/settings_record.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace torlin::app {
+
+// The pointer's two shapes over the own hand.
+struct HandCursors {
+    QCursor arrow;
+    QCursor hand;
+};
+
+// The card table of one game: the painted table, the two action buttons, the game counter,
+// the main tick and the engine, with the own hand answering the mouse and the keys 1-5.
+class TableScreen final : public QWidget, private engine::StepSender {
+public:
+    // A button made for this screen, saluting before it acts.
+    using ButtonMaker = std::function<CardsButton*(QWidget* screen, CardsButton::Backdrop backdrop)>;
+    struct Hooks {
+        ButtonMaker makeButton;
+        std::function<void(bool on)> salute;  // the click salute when its setting is on
+        std::function<void()> gameFinished;   // the second button after the game's result
+    };
+
+    TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
+                presentation::Catalogue& catalogue, presentation::SoundPlayer& sound, Pacing pacing,
+                HandCursors cursors, Hooks hooks);
+
+    const engine::Engine& engine() const { return engine_; }
+    CardsButton* actionButton() const { return action_; }
+    CardsButton* secondButton() const { return second_; }
+    QWidget* gameCounter() const { return gameCounter_; }
+    // A step is running: input, the tick and the context menu wait for it.
+    bool busy() const { return busy_; }
+
+    // The computer moves the own seat too.
+    void letComputerPlayOwnSeat();
+    void startGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry);
+    void leaveGame();
+    void setPlayerSlot(int slot) { engine_.setPlayerSlot(slot); }
+    void renameOwnSeat(const std::string& name);
+
+    void pressAction();
+    void pressSecond();
+    // "Please, wait..." over the table while the end of the game is recorded.
+    void showWaitNotice(bool on) { view_.showWaitNotice(on); }
+
+    // The centre of a card of the own hand, in this screen's pixels.
+    QPoint ownCardCentre(int slot) const;
+    // The right button's area: the own hand, the table centre and the deck.
+    bool takesRightButton(const QPoint& point) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    class BusyScope;
+
+    void sendStep(const engine::StepMessage&) override {}
+    void sendDeal(const engine::Deck&, int) override {}
+    void requestNextDeal() override {}
+    void sendResults(const std::array<int, 4>&) override {}
+
+    void prepareDeal();
+    void placeGameButtons();
+    void createHints();
+    void onTick();
+    void chooseOwnCard(int slot);
+    std::optional<int> ownCardAt(const QPoint& point) const;
+    std::optional<engine::CardCode> spokenCardAt(const QPoint& point) const;
+    QImage backdrop(const QRect& rect) const;
+
+    settings::Settings& settings_;
+    presentation::Catalogue& catalogue_;
+    presentation::SoundPlayer& sound_;
+    HandCursors cursors_;
+    Hooks hooks_;
+    presentation::WindowGeometry geometry_;
+    SystemRandom random_;
+    presentation::TablePainter painter_;
+    QTimer tick_;
+    TableWindowView view_;
+    engine::Engine engine_;
+    bool busy_ = false;
+    CardsButton* action_ = nullptr;
+    CardsButton* second_ = nullptr;
+    QWidget* gameCounter_ = nullptr;
+};
+
+}  // namespace torlin::app
