@@ -11,7 +11,10 @@
 #include "presentation/attention_window.h"
 #include "presentation/catalogue_styles.h"
 #include "presentation/hint_balloon.h"
+#include "records/club_password.h"
 #include "records/history_file.h"
+#include "storage/atomic_file.h"
+#include "storage/file_faults.h"
 #include "support/window_tests.h"
 
 #include <QApplication>
@@ -341,5 +344,108 @@ TEST_P(ScreenshotTest, SelfPlayShowsTheMenuAndATableMidDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenshotTest, ::testing::Values(1, 5));
+
+
+// With the network-game option on, the menu, the login, the record, the rename and the
+// removal all work on "Torlin.net"; "Torlin.clb" is never touched.
+TEST_F(WindowTest, TheNetworkOptionKeepsEveryClubChangeInTheNetworkClub) {
+    addClubPlayer("Anna", "pw");
+    const records::ClubStore network(programDir(), records::ClubKind::Network);
+    network.update([](records::ClubFile& file) {
+        file.insertPlayer({.name = "Nina", .rating = 2.0, .games = 3, .generalScore = 7,
+                           .encodedPassword = records::encodePassword("nn")},
+                          false);
+        return true;
+    });
+    const std::string computerClub = fileBytes("Torlin.clb");
+    window_ = makeWindow({});
+    window_->settings().networkGame = true;
+    leaveStartScreen();
+    ASSERT_TRUE(window_->playerButton(1)->text().startsWith(QStringLiteral("Nina")));
+
+    logIn(1, {}, QStringLiteral("nn"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    QString told;
+    answerLogin(QStringLiteral("Nora"), QStringLiteral("no"), [&](QWidget* modal) {
+        told = qobject_cast<QMessageBox*>(modal)->text();
+        clickAnswer(modal, QMessageBox::Ok);
+    });
+    window_->changeName();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Nora"))) << told.toStdString();
+    ASSERT_TRUE(playToEndByClicks());
+    const auto nora = clubPlayer(network, 1);
+    ASSERT_TRUE(nora.has_value());
+    EXPECT_TRUE(nora->name.starts_with("Nora"));
+    EXPECT_EQ(nora->games, 4);
+    EXPECT_EQ(nora->encodedPassword, records::encodePassword("no"));
+
+    logIn(1, {}, QStringLiteral("no"));
+    answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::Yes); });
+    window_->exitToMenu();
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
+    EXPECT_FALSE(clubPlayer(network, 1).has_value()) << "leaving a running game loses the record";
+    EXPECT_EQ(fileBytes("Torlin.clb"), computerClub);
+}
+
+// A club write that fails is reported, and the club file stays as it was.
+TEST_F(WindowTest, FailedClubWritesAreReportedAndChangeNothing) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    const std::string before = fileBytes("Torlin.clb");
+    storage::testing::FailingStep failingRename(storage::testing::Step::Rename);
+    const storage::ScopedFileSystem faulty(failingRename);
+
+    QString renameMessage;
+    answerLogin(QStringLiteral("Olga"), QStringLiteral("ol"), [&](QWidget* modal) {
+        renameMessage = qobject_cast<QMessageBox*>(modal)->text();
+        clickAnswer(modal, QMessageBox::Ok);
+    });
+    window_->changeName();
+    EXPECT_EQ(renameMessage, QStringLiteral("Error of disk writing!"));
+    EXPECT_EQ(window_->engine().state().seatNames[engine::LocalSeat], "Anna") << "the table keeps the old name";
+
+    QString leaveMessage;
+    answerNextModal([&](QWidget* modal) {
+        answerNextModal([&](QWidget* error) {
+            leaveMessage = qobject_cast<QMessageBox*>(error)->text();
+            clickAnswer(error, QMessageBox::Ok);
+        });
+        clickAnswer(modal, QMessageBox::Yes);
+    });
+    window_->exitToMenu();
+    EXPECT_EQ(leaveMessage, QStringLiteral("Error of disk writing!"));
+    EXPECT_EQ(fileBytes("Torlin.clb"), before);
+}
+
+// A club file changed by another program during the game cannot take the game's record;
+// the player hears of it instead of losing the game silently.
+TEST_F(WindowTest, AClubEditedDuringTheGameReportsTheLostRecord) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    ASSERT_TRUE(playByClicksUntil([&] { return window_->engine().state().Phase.is(Stage::GameResultShown); }));
+    std::string edited = fileBytes("Torlin.clb");
+    edited[3] = edited[3] == 'x' ? 'y' : 'x';
+    ASSERT_TRUE(storage::writeFileAtomically(programDir() / "Torlin.clb", edited));
+    QStringList messages;
+    const auto collect = [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            clickAnswer(modal, QMessageBox::Ok);
+        } else {
+            modal->close();
+        }
+    };
+    answerNextModal(collect);
+    QTest::mouseClick(window_->secondButton(), Qt::LeftButton);
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
+    EXPECT_TRUE(messages.contains(QStringLiteral("Error of disk writing!"))) << messages.join('|').toStdString();
+    EXPECT_EQ(fileBytes("Torlin.clb"), edited) << "the edited file is not overwritten";
+}
 
 }  // namespace torlin::app::test

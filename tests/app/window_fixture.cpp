@@ -73,10 +73,9 @@ void WindowTest::leaveStartScreen() {
     ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
 }
 
-void WindowTest::logIn(int slot, const QString& name, const QString& password) {
+void WindowTest::answerLogin(const QString& name, const QString& password, std::function<void(QWidget*)> then) {
     answerNextModal([=](QWidget* modal) {
-        auto* login = qobject_cast<QDialog*>(modal);
-        auto* form = dynamic_cast<LoginWindow*>(login);
+        auto* form = dynamic_cast<LoginWindow*>(modal);
         ASSERT_NE(form, nullptr);
         if (form->nameField()->isEnabled()) {
             form->nameField()->clear();
@@ -84,19 +83,32 @@ void WindowTest::logIn(int slot, const QString& name, const QString& password) {
             QTest::keyClicks(form->againField(), password);
         }
         QTest::keyClicks(form->passwordField(), password);
+        if (then) answerNextModal(then);
         QTest::keyClick(form->passwordField(), Qt::Key_Return);
         if (form->isVisible()) {
             ADD_FAILURE() << "the login was refused: " << form->errorText().toStdString();
             form->reject();
         }
     });
+}
+
+void WindowTest::logIn(int slot, const QString& name, const QString& password) {
+    answerLogin(name, password);
     CardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+std::string WindowTest::fileBytes(const std::string& name) const {
+    return storage::readWholeFile(programDir() / name).value_or(std::string());
+}
+
 bool WindowTest::playToEndByClicks() {
+    return playByClicksUntil([this] { return window_->shownScreen() == MainWindow::Screen::Menu; });
+}
+
+bool WindowTest::playByClicksUntil(const std::function<bool()>& done) {
     for (int step = 0; step < StepLimit; ++step) {
-        if (window_->shownScreen() == MainWindow::Screen::Menu) return true;
+        if (done()) return true;
         const engine::Engine& engine = window_->engine();
         const engine::GameState& state = engine.state();
         const bool ownTurn = state.Started == engine::DealStart::Begun && state.Plays[engine::LocalSeat];

@@ -31,11 +31,19 @@ protected:
     // deletes itself once it has answered.
     static QTimer* answerNextModal(std::function<void(QWidget*)> answer);
     void leaveStartScreen();
+    // Answers the next login window: a name (when it may be typed) and a password; `then`
+    // answers the modal window that follows it, if any.
+    static void answerLogin(const QString& name, const QString& password,
+                            std::function<void(QWidget*)> then = nullptr);
     // Logs in through the window: a club player by slot, or a new player (slot 6).
     void logIn(int slot, const QString& name, const QString& password);
+    // The bytes of a file of the program folder.
+    std::string fileBytes(const std::string& name) const;
     // Clicks whatever the game waits for until the table returns to the menu; false when
     // it got stuck.
     bool playToEndByClicks();
+    // Clicks what the game waits for until `done` holds; false when it got stuck.
+    bool playByClicksUntil(const std::function<bool()>& done);
 
     QTemporaryDir dir_;
     presentation::RecordingSoundPlayer sound_;
