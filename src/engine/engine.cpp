@@ -149,7 +149,7 @@ void Engine::deal(bool newGame) {
     if (!firstDealMessage_) ++state_.DealNo;
     if (table_.kind == GameKind::Online) setAction(action_.caption, false);
     if (table_.kind == GameKind::SinglePlayer || table_.kind == GameKind::LanHost) {
-        shuffle();
+        layOutDeck();
         if (table_.kind == GameKind::LanHost) sender_.sendDeal(state_.deck, state_.InitialScore);
     } else if (table_.kind == GameKind::LanClient) {
         for (HandRow& row : state_.hands) row.clear();
@@ -202,6 +202,17 @@ void Engine::deal(bool newGame) {
     view_.setHelpTopic(HelpTopicDeal);
 }
 
+void Engine::layOutDeck() {
+    if (replayDeck_) {
+        state_.deck = *replayDeck_;
+        replayDeck_.reset();
+    } else {
+        shuffle();
+    }
+    for (HandRow& row : state_.hands) row.clear();
+    state_.played.fill(EmptyCard);
+}
+
 // Rejection sampling: each place draws until a number not yet placed comes up.
 void Engine::shuffle() {
     std::array<bool, CardCount + 1> placed{};
@@ -214,8 +225,6 @@ void Engine::shuffle() {
         const CardCode card = cardFromNumber(number);
         state_.deck[position] = {card, rankValue(card.rank), 0};
     }
-    for (HandRow& row : state_.hands) row.clear();
-    state_.played.fill(EmptyCard);
 }
 
 // Player k of the host's numbering gets the k-th block of five; every table shows its own
@@ -797,6 +806,7 @@ void Engine::dealFrom(const DealSetup& setup) {
     state_.DealNo = setup.dealNo - 1;
     state_.InitialScore = setup.initialScore;
     for (int seat = 1; seat <= SeatCount; ++seat) state_.Scores[seat] = setup.scores[static_cast<std::size_t>(seat - 1)];
+    replayDeck_ = setup.deck;
     deal(false);
 }
 

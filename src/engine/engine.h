@@ -6,6 +6,7 @@
 #include "engine/table_view.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace torlin::engine {
@@ -36,6 +37,7 @@ struct DealSetup {
     int dealNo = 1;
     int initialScore = 25;
     std::array<int, 4> scores{25, 25, 25, 25};
+    std::optional<Deck> deck{};  // a replay's deck; otherwise the cards are shuffled
 };
 
 struct ButtonState {
@@ -66,7 +68,8 @@ public:
     void startNewGame(const NewGame& game);
     void receiveDeal(const Deck& deck, int initialScore);          // local-network client
     void receiveOnlineDeal(const Deck& deck, const NewGame& game);  // online; game used for a new game
-    // One deal of a running game from the given scores (replays and benchmarks).
+    // One deal of a running game from the given scores, and deck when given (replays and
+    // benchmarks).
     void dealFrom(const DealSetup& setup);
     // Puts a whole position on the table, as tests and saved positions describe it.
     void loadPosition(const GameState& position) { state_ = position; }
@@ -103,6 +106,7 @@ private:
 
     void deal(bool newGame);
     void shuffle();
+    void layOutDeck();
     void giveCards();
     void giveOnlineCards();
     void resetDealState();
@@ -141,6 +145,7 @@ private:
     bool busy_ = false;
     bool showCardsAtEndOfDeal_ = false;
     bool firstDealMessage_ = false;
+    std::optional<Deck> replayDeck_;
 };
 
 }  // namespace torlin::engine

@@ -35,10 +35,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     try {
         if (options.deck) {
-            ScriptedRandom deck(*options.deck);
-            SelfPlay table(deck, print);
+            SeededRandom unused(options.seed);
+            SelfPlay table(unused, print);
             const int score = options.initialScore;
-            table.playDeal(options.gameNo, options.dealNo, score,
+            table.playDeal(*options.deck, options.gameNo, options.dealNo, score,
                            options.scores.value_or(std::array<int, 4>{score, score, score, score}));
         } else {
             SeededRandom random(options.seed);

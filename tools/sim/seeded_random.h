@@ -8,7 +8,7 @@
 namespace torlin::sim {
 
 // wyrand: one multiply per number, passes BigCrush, and the same seed gives the same games.
-class SeededRandom : public engine::RandomSource {
+class SeededRandom final : public engine::RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed);
     int uniform(int low, int high) override;
@@ -19,7 +19,7 @@ private:
 };
 
 // Hands out the numbers it was given, so the shuffle lays out exactly that deck.
-class ScriptedRandom : public engine::RandomSource {
+class ScriptedRandom final : public engine::RandomSource {
 public:
     explicit ScriptedRandom(std::vector<int> numbers) : numbers_(std::move(numbers)) {}
     int uniform(int low, int high) override;

@@ -36,7 +36,7 @@ public:
     void sendResults(const std::array<int, 4>&) override {}
 
     void startDeal(const GameState& state, int gameIndex) {
-        deal_ = DealRecord{};
+        resetRecord();
         deal_.game = gameIndex;
         deal_.deal = state.DealNo;
         deal_.gameNo = state.GameNo;
@@ -62,7 +62,7 @@ public:
         } else if (state.Phase.is(Stage::AllExchanged)) {
             for (int step = 0; step < engine::SeatCount; ++step) {
                 const int seat = engine::seatAt(state.OpeningSeat + step);
-                if (state.Plays[seat]) deal_.draws.push_back({seat, {}});
+                if (state.Plays[seat]) deal_.draws.push_back({seat, spareCards()});
             }
         } else if (state.Phase.is(Stage::TrickTurn) && state.TrickPos == 1) {
             deal_.tricks.push_back({.leader = state.Leader});
@@ -98,7 +98,7 @@ private:
     }
 
     void recordExchange(const GameState& state, int seat) {
-        std::vector<CardCode> discarded;
+        std::vector<CardCode> discarded = spareCards();
         if (state.Plays[seat]) {
             for (int slot = 1; slot <= engine::HandSize; ++slot) {
                 const CardCode card = handBefore_.cards[slot];
@@ -118,8 +118,34 @@ private:
         deal_.gameOver = state.GameOver;
     }
 
+    // A new deal's record reuses the storage of the last one: millions of deals, no heap.
+    void resetRecord() {
+        for (auto& lists : {&deal_.exchanges, &deal_.draws}) {
+            for (auto& [seat, cards] : *lists) spare_.push_back(std::move(cards));
+        }
+        DealRecord fresh;
+        fresh.decisions = std::move(deal_.decisions);
+        fresh.exchanges = std::move(deal_.exchanges);
+        fresh.draws = std::move(deal_.draws);
+        fresh.tricks = std::move(deal_.tricks);
+        fresh.decisions.clear();
+        fresh.exchanges.clear();
+        fresh.draws.clear();
+        fresh.tricks.clear();
+        deal_ = std::move(fresh);
+    }
+
+    std::vector<CardCode> spareCards() {
+        if (spare_.empty()) return {};
+        std::vector<CardCode> cards = std::move(spare_.back());
+        spare_.pop_back();
+        cards.clear();
+        return cards;
+    }
+
     DealSink sink_;
     DealRecord deal_;
+    std::vector<std::vector<CardCode>> spare_;
     Phase phaseBefore_;
     engine::HandRow handBefore_;
 };
@@ -153,9 +179,16 @@ int SelfPlay::playGame(int gameIndex, int gameNo, int initialScore) {
     return deals;
 }
 
-void SelfPlay::playDeal(int gameNo, int dealNo, int initialScore, const std::array<int, 4>& scores) {
+void SelfPlay::playDeal(const std::array<int, engine::CardCount>& deck, int gameNo, int dealNo, int initialScore,
+                        const std::array<int, 4>& scores) {
     gameIndex_ = 1;
-    engine_.dealFrom({.gameNo = gameNo, .dealNo = dealNo, .initialScore = initialScore, .scores = scores});
+    engine::Deck cards{};
+    for (int position = 1; position <= engine::CardCount; ++position) {
+        const CardCode card = engine::cardFromNumber(deck[static_cast<std::size_t>(position - 1)]);
+        cards[position] = {card, engine::rankValue(card.rank), 0};
+    }
+    engine_.dealFrom(
+        {.gameNo = gameNo, .dealNo = dealNo, .initialScore = initialScore, .scores = scores, .deck = cards});
     recorder_->startDeal(engine_.state(), gameIndex_);
     int inputs = 0;
     for (;;) {
@@ -169,8 +202,9 @@ void SelfPlay::playDeal(int gameNo, int dealNo, int initialScore, const std::arr
 }
 
 bool SelfPlay::advance() {
-    std::optional<GameState> before;
-    if (observer_) before = engine_.state();
+    // Only a watched table pays for a copy of the state before each input.
+    std::unique_ptr<GameState> before;
+    if (observer_) before = std::make_unique<GameState>(engine_.state());
     recorder_->before(engine_.state());
     if (!engine::pressOrTick(engine_)) return false;
     recorder_->after(engine_.state());

@@ -53,8 +53,9 @@ public:
 
     // One whole game; returns the number of deals it took.
     int playGame(int gameIndex, int gameNo, int initialScore);
-    // One deal from a prepared position (the deck comes from the random source).
-    void playDeal(int gameNo, int dealNo, int initialScore, const std::array<int, 4>& scores);
+    // One deal of the given deck (card numbers 1..36 in deck order) from the given scores.
+    void playDeal(const std::array<int, engine::CardCount>& deck, int gameNo, int dealNo, int initialScore,
+                  const std::array<int, 4>& scores);
 
     // Called after every input with the state before it, for checks that watch the table.
     using StepObserver = std::function<void(const engine::GameState& before, const engine::Engine& after)>;

@@ -107,7 +107,8 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
         if (!numbers || !isDeckPermutation(*numbers)) {
             return fail("--deck must list each card number 1..36 exactly once");
         }
-        options.deck = *numbers;
+        options.deck.emplace();
+        std::copy(numbers->begin(), numbers->end(), options.deck->begin());
     }
     if (parser.isSet(scores)) {
         const auto numbers = parseList(parser.value(scores).toStdString());

@@ -13,7 +13,7 @@ struct SimOptions {
     std::uint64_t seed = 1;
     int initialScore = 25;
     int firstGameNo = 1;
-    std::optional<std::vector<int>> deck;  // one deal from this deck
+    std::optional<std::array<int, 36>> deck;  // one deal from this deck: card numbers in deck order
     int gameNo = 1;
     int dealNo = 1;
     std::optional<std::array<int, 4>> scores;
