@@ -340,7 +340,8 @@ void TablePainter::drawScoreBox(int seat, const engine::ScoreBox& box) {
     const PixelRect& area = layout_.scoreBoxes[static_cast<std::size_t>(seat - 1)];
     const WindowSize& window = catalogue_.window();
     const ScoreBoxGeometry geometry = scoreBoxGeometry(window, seat, fontScales_);
-    const QImage board = picture("TabloSm", "TabloBg").scaled(area.width, area.height);
+    QImage board = picture("TabloSm", "TabloBg");
+    if (!board.isNull()) board = board.scaled(area.width, area.height);
     QPainter painter(&canvas_);
     painter.translate(area.left, area.top);
     const auto erase = [&](ScoreBoxField field) {
