@@ -14,6 +14,20 @@ constexpr int ComputerPaceMs = 200;
 constexpr int SkipPaceMs = 55;
 constexpr int OnlineSumUpPauseMs = 2000;
 constexpr int HelpTopicDeal = 2;
+constexpr int HelpTopicPlay = 5;
+constexpr int HelpTopicScoring = 10;
+
+// The help topic for the step the table is in; 0 leaves the topic as it is.
+int helpTopicFor(Phase phase) {
+    switch (phase.stage()) {
+        case Stage::NoGame:
+        case Stage::GameOver:
+        case Stage::GameResultShown: return 0;
+        case Stage::DealPlayed:
+        case Stage::DealScored: return HelpTopicScoring;
+        default: return HelpTopicPlay;
+    }
+}
 
 int acesIn(const HandRow& hand) {
     int bits = 0;
@@ -298,7 +312,9 @@ bool Engine::beginEnabledHere() const {
 
 void Engine::tick() {
     const BusyGuard guard(busy_);
-    if (!guard.entered() || !state_.GameRunning || state_.Started != DealStart::Begun) return;
+    if (!guard.entered() || !state_.GameRunning) return;
+    if (const int topic = helpTopicFor(state_.Phase)) view_.setHelpTopic(topic);
+    if (state_.Started != DealStart::Begun) return;
     const int seat = state_.Phase.seat();
     if (state_.Phase.is(Stage::Decision)) {
         if (runsComputerSeats() && !state_.HumanSeat[seat]) decisionStep(Mover::Computer, Choice::Pass, Send::Yes);

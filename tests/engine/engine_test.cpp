@@ -83,6 +83,22 @@ TEST(Deal, WaitsAtToBeginWithTheTickStopped) {
     EXPECT_EQ(table.state().Phase, Phase::decision(2));
 }
 
+// The help follows the game: the deal's topic until the tick runs, the play's topic through
+// the tricks, the scoring's topic once the deal is played.
+TEST(Deal, TheTickKeepsTheHelpTopicWithTheGame) {
+    Table table(OrdinaryDeck, true);
+    EXPECT_EQ(table.view.helpTopic, 2);
+    table.engine.pressAction();
+    table.engine.tick();
+    EXPECT_EQ(table.view.helpTopic, 5);
+    table.runUntil(Stage::TrickComplete);
+    table.engine.tick();
+    EXPECT_EQ(table.view.helpTopic, 5);
+    table.runUntil(Stage::DealPlayed);
+    table.engine.tick();
+    EXPECT_EQ(table.view.helpTopic, 10);
+}
+
 TEST(Deal, OpeningSeatMovesOnEachDealAndEachGame) {
     Table first(OrdinaryDeck);
     std::vector<int> openers{first.state().OpeningSeat};

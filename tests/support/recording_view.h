@@ -17,6 +17,7 @@ public:
         speeches.push_back({seat, text, colour});
     }
     void drawMark(int slot, bool marked) override { marks.push_back(marked ? slot : -slot); }
+    void setHelpTopic(int topic) override { helpTopic = topic; }
     bool confirmNoExchange() override {
         ++noExchangeQuestions;
         return answerNoExchange;
@@ -31,6 +32,7 @@ public:
     std::vector<std::string> effects;
     std::vector<SpeechCall> speeches;
     std::vector<int> marks;
+    int helpTopic = 0;
     int noExchangeQuestions = 0;
     bool answerNoExchange = true;
 };
