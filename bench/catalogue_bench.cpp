@@ -1,8 +1,8 @@
 // Loading a deck's large faces and its backs from the built libraries, as the window does
 // when it is resized or a style is chosen. Run by hand: build/torlin/torlin-bench-catalogue
 #include "missing_library_notifier.h"
-#include "presentation/catalogue.h"
-#include "presentation/own_resources.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/resources/own_resources.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

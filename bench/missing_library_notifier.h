@@ -3,7 +3,7 @@
 // Benchmarks need the built art libraries: a fallback would time the wrong pictures, so the
 // catalogue's attention goes to stderr and marks the run.
 
-#include "presentation/catalogue_notifier.h"
+#include "presentation/catalogue/notifier.h"
 
 #include <iostream>
 #include <string>

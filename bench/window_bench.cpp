@@ -4,13 +4,13 @@
 // Run by hand: build/torlin/torlin-bench-flight (offscreen unless a display is set), or
 // xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-bench-flight
 #include "missing_library_notifier.h"
-#include "presentation/card_flight.h"
-#include "presentation/card_flight_paths.h"
-#include "presentation/catalogue.h"
-#include "presentation/layout_table.h"
-#include "presentation/own_resources.h"
-#include "presentation/sprite_picture.h"
-#include "presentation/table_painter.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/flights/card_flight.h"
+#include "presentation/flights/paths.h"
+#include "presentation/flights/sprite_picture.h"
+#include "presentation/layout/table.h"
+#include "presentation/resources/own_resources.h"
+#include "presentation/table/painter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 // Run by hand: xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-measure-window --window-size 5
 // Options: --window-size 1..5 (default 1), --idle-seconds N (default 10).
 #include "app/main_window.h"
-#include "presentation/audio_sink_output.h"
-#include "presentation/own_resources.h"
-#include "presentation/sound_library_player.h"
+#include "presentation/resources/own_resources.h"
 #include "settings/settings_file.h"
+#include "sound/audio_sink_output.h"
+#include "sound/library_player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -257,8 +257,8 @@ int main(int argc, char** argv) {
 
     int result = 0;
     {
-        torlin::presentation::AudioSinkOutput output;
-        torlin::presentation::LibrarySoundPlayer sound(
+        torlin::sound::AudioSinkOutput output;
+        torlin::sound::LibrarySoundPlayer sound(
             torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
         MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
         const Clock::time_point windowMade = Clock::now();

@@ -1,6 +1,6 @@
 #include "app/balloon_hint.h"
 
-#include "presentation/hint_balloon.h"
+#include "presentation/attention/hint_balloon.h"
 
 #include <QEvent>
 #include <QTimer>

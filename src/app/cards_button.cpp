@@ -1,8 +1,8 @@
 #include "app/cards_button.h"
 
-#include "presentation/cards_button_painter.h"
-#include "presentation/cards_button_pictures.h"
-#include "presentation/catalogue_pictures.h"
+#include "presentation/cards_button/look.h"
+#include "presentation/cards_button/painter.h"
+#include "presentation/catalogue/pictures.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/cards_button_look.h"
-#include "presentation/resource_library.h"
+#include "presentation/cards_button/look.h"
+#include "presentation/resources/resource_library.h"
 
 #include <QAbstractButton>
 #include <functional>

@@ -2,9 +2,9 @@
 #include "app/app_options.h"
 #include "app/autopilot.h"
 #include "app/main_window.h"
-#include "presentation/audio_sink_output.h"
-#include "presentation/own_resources.h"
-#include "presentation/sound_library_player.h"
+#include "presentation/resources/own_resources.h"
+#include "sound/audio_sink_output.h"
+#include "sound/library_player.h"
 
 #include <QApplication>
 #include <iostream>
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Torlin"));
     torlin::app::AppOptions options = *parsed.options;
     if (options.programDir.empty()) options.programDir = QCoreApplication::applicationDirPath().toStdString();
-    torlin::presentation::AudioSinkOutput output;
-    torlin::presentation::LibrarySoundPlayer sound(
+    torlin::sound::AudioSinkOutput output;
+    torlin::sound::LibrarySoundPlayer sound(
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()),
         options.programDir, output);
     torlin::app::MainWindow window(options, sound, torlin::app::Pacing{.instant = false});

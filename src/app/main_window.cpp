@@ -10,9 +10,9 @@
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "engine/names.h"
-#include "presentation/catalogue_pictures.h"
-#include "presentation/click_salute.h"
-#include "presentation/own_resources.h"
+#include "presentation/catalogue/pictures.h"
+#include "presentation/flights/click_salute.h"
+#include "presentation/resources/own_resources.h"
 #include "records/club_validation.h"
 #include "settings/settings_file.h"
 
@@ -44,7 +44,7 @@ HandCursors loadHandCursors(const presentation::ResourceLibrary& own) {
 
 }  // namespace
 
-MainWindow::MainWindow(const AppOptions& options, presentation::SoundPlayer& sound, Pacing pacing)
+MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing)
     : options_(options),
       settings_(settings::loadSettings(options.programDir)),
       own_(presentation::ResourceLibrary::fromMemory(presentation::ownResourceBytes())),

@@ -7,14 +7,14 @@
 #include "app/records_ui/records_ui_context.h"
 #include "app/start_screen.h"
 #include "app/table_screen.h"
-#include "presentation/attention_window_notifier.h"
-#include "presentation/catalogue.h"
-#include "presentation/flight_pacer.h"
-#include "presentation/layout_window.h"
-#include "presentation/resource_library.h"
-#include "presentation/sound_player.h"
+#include "presentation/attention/window_notifier.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/flights/pacer.h"
+#include "presentation/layout/window.h"
+#include "presentation/resources/resource_library.h"
 #include "settings/settings_record.h"
 #include "settings/words.h"
+#include "sound/player.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -27,7 +27,7 @@ class MainWindow final : public QWidget {
 public:
     enum class Screen { Start, Menu, Table };
 
-    MainWindow(const AppOptions& options, presentation::SoundPlayer& sound, Pacing pacing);
+    MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing);
     ~MainWindow() override;
 
     Screen shownScreen() const { return screen_; }
@@ -96,7 +96,7 @@ private:
     settings::Settings settings_;
     presentation::ResourceLibrary own_;
     HistoryBrowsing historyBrowsing_;
-    presentation::SoundPlayer& sound_;
+    sound::SoundPlayer& sound_;
     presentation::WidgetAttentionNotifier notifier_;
     presentation::Catalogue catalogue_;
     presentation::WindowGeometry geometry_;

@@ -7,7 +7,7 @@
 #include "app/records_ui/records_text_measure.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
-#include "presentation/catalogue_pictures.h"
+#include "presentation/catalogue/pictures.h"
 #include "records/club_list_texts.h"
 #include "records/end_of_game.h"
 #include "settings/words.h"

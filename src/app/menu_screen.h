@@ -2,10 +2,10 @@
 
 #include "app/cards_button.h"
 #include "app/club_session.h"
-#include "presentation/catalogue.h"
-#include "presentation/layout_main_menu.h"
-#include "presentation/layout_window.h"
-#include "presentation/resource_library.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/layout/main_menu.h"
+#include "presentation/layout/window.h"
+#include "presentation/resources/resource_library.h"
 #include "settings/settings_record.h"
 #include "settings/words.h"
 

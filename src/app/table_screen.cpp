@@ -4,9 +4,8 @@
 #include "app/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
 #include "app/word_text.h"
-#include "presentation/layout_table.h"
-#include "presentation/table_geometry_deck.h"
-#include "presentation/table_geometry_hand.h"
+#include "presentation/layout/table.h"
+#include "presentation/layout/table_geometry.h"
 
 #include <QDate>
 #include <QKeyEvent>
@@ -38,7 +37,7 @@ private:
 };
 
 TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
-                         presentation::Catalogue& catalogue, presentation::SoundPlayer& sound, Pacing pacing,
+                         presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
                          HandCursors cursors, Hooks hooks)
     : QWidget(parent),
       settings_(settings),

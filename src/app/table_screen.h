@@ -4,12 +4,12 @@
 #include "app/system_random.h"
 #include "app/table_window_view.h"
 #include "engine/engine.h"
-#include "presentation/catalogue.h"
-#include "presentation/layout_window.h"
-#include "presentation/resource_library.h"
-#include "presentation/sound_player.h"
-#include "presentation/table_painter.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/layout/window.h"
+#include "presentation/resources/resource_library.h"
+#include "presentation/table/painter.h"
 #include "settings/settings_record.h"
+#include "sound/player.h"
 
 #include <QCursor>
 #include <QTimer>
@@ -38,7 +38,7 @@ public:
     };
 
     TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
-                presentation::Catalogue& catalogue, presentation::SoundPlayer& sound, Pacing pacing,
+                presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
                 HandCursors cursors, Hooks hooks);
 
     const engine::Engine& engine() const { return engine_; }
@@ -91,7 +91,7 @@ private:
 
     settings::Settings& settings_;
     presentation::Catalogue& catalogue_;
-    presentation::SoundPlayer& sound_;
+    sound::SoundPlayer& sound_;
     HandCursors cursors_;
     Hooks hooks_;
     presentation::WindowGeometry geometry_;

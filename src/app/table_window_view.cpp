@@ -3,8 +3,8 @@
 #include "app/cards_button.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
-#include "presentation/card_flight_paths.h"
-#include "presentation/sprite_picture.h"
+#include "presentation/flights/paths.h"
+#include "presentation/flights/sprite_picture.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -53,7 +53,7 @@ std::array<bool, 6> markedSlots(const engine::GameState& state) {
 }
 
 TableWindowView::TableWindowView(QWidget& window, const presentation::Catalogue& catalogue,
-                                 presentation::TablePainter& painter, presentation::SoundPlayer& sound,
+                                 presentation::TablePainter& painter, sound::SoundPlayer& sound,
                                  const settings::Settings& settings, QTimer& tick, Pacing pacing,
                                  ViewDevices devices)
     : window_(window),

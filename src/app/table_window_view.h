@@ -2,11 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/table_view.h"
-#include "presentation/card_flight.h"
-#include "presentation/catalogue.h"
-#include "presentation/sound_player.h"
-#include "presentation/table_painter.h"
+#include "presentation/catalogue/catalogue.h"
+#include "presentation/flights/card_flight.h"
+#include "presentation/table/painter.h"
 #include "settings/settings_record.h"
+#include "sound/player.h"
 
 #include <QString>
 #include <array>
@@ -37,7 +37,7 @@ struct ViewDevices {
 class TableWindowView final : public engine::TableView {
 public:
     TableWindowView(QWidget& window, const presentation::Catalogue& catalogue, presentation::TablePainter& painter,
-                    presentation::SoundPlayer& sound, const settings::Settings& settings, QTimer& tick, Pacing pacing,
+                    sound::SoundPlayer& sound, const settings::Settings& settings, QTimer& tick, Pacing pacing,
                     ViewDevices devices = {});
 
     void attach(const engine::Engine& engine) { engine_ = &engine; }
@@ -81,7 +81,7 @@ private:
     QWidget& window_;
     const presentation::Catalogue& catalogue_;
     presentation::TablePainter& painter_;
-    presentation::SoundPlayer& sound_;
+    sound::SoundPlayer& sound_;
     const settings::Settings& settings_;
     QTimer& tick_;
     Pacing pacing_;

@@ -3,7 +3,7 @@
 #include "app/font_families.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
-#include "presentation/own_resources.h"
+#include "presentation/resources/own_resources.h"
 #include "settings/language.h"
 #include "support/window_tests.h"
 

@@ -1,15 +1,15 @@
 #include "app/font_families.h"
 #include "app/table_window_view.h"
 #include "engine/table_driver.h"
-#include "presentation/card_flight_paths.h"
-#include "presentation/cards_button_caption.h"
-#include "presentation/cards_button_painter.h"
-#include "presentation/cards_button_pictures.h"
-#include "presentation/catalogue_fixture.h"
-#include "presentation/layout_fonts.h"
-#include "presentation/library_fixture.h"
-#include "presentation/sound_player_recording.h"
+#include "presentation/cards_button/face.h"
+#include "presentation/cards_button/look.h"
+#include "presentation/cards_button/painter.h"
+#include "presentation/catalogue/catalogue_fixture.h"
+#include "presentation/flights/paths.h"
+#include "presentation/layout/fonts.h"
+#include "presentation/resources/library_fixture.h"
 #include "sim/seeded_random.h"
+#include "sound/player_recording.h"
 #include "support/cards_for_tests.h"
 #include "support/recording_view.h"
 #include "support/window_tests.h"
@@ -126,7 +126,7 @@ protected:
     presentation::TablePainter painter_{catalogue_, own_};
     presentation::TablePainter reference_{catalogue_, own_};
     QWidget window_;
-    presentation::RecordingSoundPlayer sound_;
+    sound::RecordingSoundPlayer sound_;
     QTimer tick_;
     std::vector<std::string> events_;
     RecordingSurface surface_{events_};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "presentation/sound_player_recording.h"
 #include "records/club_store.h"
+#include "sound/player_recording.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -46,7 +46,7 @@ protected:
     bool playByClicksUntil(const std::function<bool()>& done);
 
     QTemporaryDir dir_;
-    presentation::RecordingSoundPlayer sound_;
+    sound::RecordingSoundPlayer sound_;
     std::unique_ptr<MainWindow> window_;
 };
 

@@ -7,7 +7,7 @@
 #include "app/records_ui/records_text_measure.h"
 #include "app/records_ui/top_ten_window.h"
 #include "app/word_text.h"
-#include "presentation/own_resources.h"
+#include "presentation/resources/own_resources.h"
 #include "records/club_list_texts.h"
 #include "records/club_store.h"
 #include "records/history_file.h"

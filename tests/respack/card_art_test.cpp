@@ -1,4 +1,4 @@
-#include "presentation/resource_library.h"
+#include "presentation/resources/resource_library.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Opens the built libraries and checks every own picture, cursor and design-library picture:
 // its type, its size, and the properties the drawing code relies on.
-#include "presentation/little_endian.h"
-#include "presentation/resource_library.h"
+#include "presentation/resources/little_endian.h"
+#include "presentation/resources/resource_library.h"
 #include "respack/pictures/gif_animation.h"
 #include "settings/language.h"
 

@@ -1,7 +1,7 @@
 // Timing of the real output. This machine may have no sound device; the output then keeps
 // each sound's time in silence, and these checks hold either way.
-#include "presentation/audio_sink_output.h"
-#include "presentation/sound_library_player.h"
+#include "sound/audio_sink_output.h"
+#include "sound/library_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,8 +10,11 @@
 
 #include <filesystem>
 
-namespace torlin::presentation {
+namespace torlin::sound {
 namespace {
+
+using presentation::ResourceLibrary;
+using presentation::ResourceType;
 
 WaveSound silenceOf(int milliseconds) {
     constexpr int rate = 22050;
@@ -68,4 +71,4 @@ TEST(AudioSinkOutput, WaitingEffectFromTheBuiltResourcesLastsItsLength) {
 }
 
 }  // namespace
-}  // namespace torlin::presentation
+}  // namespace torlin::sound

@@ -3,10 +3,10 @@
 #include "sound/wave_header.h"
 
 #include "engine/cards.h"
-#include "presentation/library_fixture.h"
-#include "presentation/resource_library.h"
-#include "presentation/wave_sound.h"
+#include "presentation/resources/library_fixture.h"
+#include "presentation/resources/resource_library.h"
 #include "settings/language.h"
+#include "sound/wave_sound.h"
 #include "storage/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <map>
 
-namespace torlin::presentation {
+namespace torlin::sound {
 namespace {
 
+using presentation::ResourceLibrary;
+using presentation::ResourceType;
+namespace fixture = presentation::fixture;
 using sound_test::readWaveHeader;
 
 constexpr std::uint16_t pcmTag = 1;
@@ -153,4 +156,4 @@ TEST(BuiltSounds, SpokenNameReadsInAnIndependentDecoder) {
 }
 
 }  // namespace
-}  // namespace torlin::presentation
+}  // namespace torlin::sound

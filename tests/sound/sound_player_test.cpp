@@ -1,17 +1,21 @@
 // Which recording the player asks the output for, and when it stays quiet.
-#include "presentation/library_fixture.h"
-#include "presentation/sound_library_player.h"
+#include "presentation/resources/library_fixture.h"
 #include "respack/pe_resource_writer.h"
 #include "respack/sound/wave_encoder.h"
 #include "settings/language.h"
+#include "sound/library_player.h"
 #include "storage/atomic_file.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace torlin::presentation {
+namespace torlin::sound {
 namespace {
+
+using presentation::ResourceLibrary;
+using presentation::ResourceType;
+namespace fixture = presentation::fixture;
 
 constexpr int fixtureRate = 8000;
 const engine::CardCode queenOfClubs{engine::rank::Queen, engine::suit::Clubs};
@@ -120,4 +124,4 @@ TEST_F(SoundPlayerTest, CardWithoutARecordingSaysNothing) {
 }
 
 }  // namespace
-}  // namespace torlin::presentation
+}  // namespace torlin::sound

@@ -1,8 +1,8 @@
 #include "contact_sheet.h"
 
-#include "presentation/card_slot.h"
-#include "presentation/catalogue_large_face.h"
-#include "presentation/catalogue_styles.h"
+#include "presentation/catalogue/card_slot.h"
+#include "presentation/catalogue/large_face.h"
+#include "presentation/catalogue/styles.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/catalogue.h"
+#include "presentation/catalogue/catalogue.h"
 
 #include <QImage>
 #include <QString>

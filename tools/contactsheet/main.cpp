@@ -2,7 +2,7 @@
 // loads from the built libraries, on one sheet for review.
 #include "contact_sheet.h"
 
-#include "presentation/own_resources.h"
+#include "presentation/resources/own_resources.h"
 #include "storage/atomic_file.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "respack/pe_resource_writer.h"
 
-#include "presentation/bitmap_file.h"
-#include "presentation/little_endian.h"
-#include "presentation/pe_format.h"
+#include "presentation/resources/bitmap_file.h"
+#include "presentation/resources/little_endian.h"
+#include "presentation/resources/pe_format.h"
 
 #include <algorithm>
 #include <vector>

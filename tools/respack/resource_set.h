@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/resource_name.h"
+#include "presentation/resources/resource_name.h"
 
 #include <string>
 #include <vector>

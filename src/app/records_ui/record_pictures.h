@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/records_ui/records_ui_context.h"
-#include "presentation/resource_library.h"
+#include "presentation/resources/resource_library.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/resource_library.h"
+#include "presentation/resources/resource_library.h"
 
 #include <filesystem>
 #include <functional>

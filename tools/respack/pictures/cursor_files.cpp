@@ -1,6 +1,6 @@
 #include "respack/pictures/cursor_files.h"
 
-#include "presentation/little_endian.h"
+#include "presentation/resources/little_endian.h"
 
 #include <cstdint>
 

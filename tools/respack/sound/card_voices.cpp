@@ -3,8 +3,8 @@
 #include "respack/sound/wave_encoder.h"
 
 #include "engine/cards.h"
-#include "presentation/wave_sound.h"
 #include "settings/language.h"
+#include "sound/wave_sound.h"
 #include "storage/atomic_file.h"
 
 #include <QProcess>
@@ -44,7 +44,7 @@ std::unique_ptr<QProcess> startEspeak(const std::string& voice, const std::strin
 }
 
 // Speech without the silence before and after it, a few milliseconds kept for a soft edge.
-std::vector<float> trimmedSpeech(const presentation::WaveSound& sound) {
+std::vector<float> trimmedSpeech(const sound::WaveSound& sound) {
     const auto loud = [](std::int16_t sample) { return std::abs(sample) > silenceLevel; };
     const auto first = std::find_if(sound.samples.begin(), sound.samples.end(), loud);
     const auto last = std::find_if(sound.samples.rbegin(), sound.samples.rend(), loud).base();
@@ -62,7 +62,7 @@ PackedResource finish(Recording& recording) {
         recording.espeak->exitStatus() != QProcess::NormalExit || recording.espeak->exitCode() != 0)
         throw std::runtime_error("espeak-ng failed for " + recording.resourceName);
     const auto file = storage::readWholeFile(recording.wavePath);
-    const auto sound = file ? presentation::decodeWave(*file) : std::nullopt;
+    const auto sound = file ? sound::decodeWave(*file) : std::nullopt;
     if (!sound || sound->channels != 1)
         throw std::runtime_error("espeak-ng gave no speech for " + recording.resourceName);
     const std::vector<float> speech = trimmedSpeech(*sound);

@@ -1,6 +1,6 @@
 #include "respack/sound/wave_encoder.h"
 
-#include "presentation/wave_memory_file.h"
+#include "sound/wave_memory_file.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -45,7 +45,7 @@ void setFactFrames(std::string& wave, std::uint32_t frames) {
 }  // namespace
 
 std::string encodeWave(std::span<const float> samples, const WaveFormat& format) {
-    presentation::WaveMemoryFile file;
+    sound::WaveMemoryFile file;
     SF_INFO info{};
     info.samplerate = format.rate;
     info.channels = format.channels;
