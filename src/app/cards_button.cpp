@@ -4,13 +4,14 @@
 #include "presentation/cards_button/painter.h"
 #include "presentation/catalogue/pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace torlin::app {
 
 CardsButton::CardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind)
     : QAbstractButton(parent), own_(ownResources), behind_(std::move(behind)) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CardsButton::setLook(const presentation::CardsButtonLook& look) {
@@ -35,9 +36,19 @@ presentation::ButtonParts CardsButton::partsFor(int height) const {
 void CardsButton::paintEvent(QPaintEvent*) {
     QImage surface = behind_(geometry());
     if (surface.size() != size()) surface = surface.scaled(size());
-    const presentation::CardsButtonState state{.pressed = isDown(), .enabled = isEnabled(), .mouseOver = mouseOver_};
+    const presentation::CardsButtonState state{
+        .pressed = isDown(), .enabled = isEnabled(), .mouseOver = mouseOver_, .focused = hasFocus()};
     QPainter painter(this);
     painter.drawImage(0, 0, presentation::paintCardsButton(surface, partsFor(height()), look_, state));
+}
+
+void CardsButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (isEnabled()) animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void CardsButton::enterEvent(QEnterEvent* event) {

@@ -14,6 +14,7 @@
 #include "presentation/flights/click_salute.h"
 #include "presentation/resources/own_resources.h"
 #include "records/club_validation.h"
+#include "settings/language.h"
 #include "settings/settings_file.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,13 @@ std::array<QString, 3> startScreenLines() {
     return {QStringLiteral("Version 1.0"), QStringLiteral("Freeware"), QStringLiteral("2026")};
 }
 
+// The settings of this start: those of the file, in Russian when the club file asks for it.
+settings::Settings startSettings(const std::filesystem::path& programDir, const records::ClubValidation& clubs) {
+    settings::Settings settings = settings::loadSettings(programDir);
+    if (clubs.selectsRussian) settings.languageIndex = words::russianLanguage;
+    return settings;
+}
+
 HandCursors loadHandCursors(const presentation::ResourceLibrary& own) {
     return {loadCursor(own, "CURARROW").value_or(QCursor(Qt::ArrowCursor)),
             loadCursor(own, "CURHAND").value_or(QCursor(Qt::PointingHandCursor))};
@@ -46,7 +54,8 @@ HandCursors loadHandCursors(const presentation::ResourceLibrary& own) {
 
 MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing)
     : options_(options),
-      settings_(settings::loadSettings(options.programDir)),
+      clubCheck_(records::validateClubFiles(options.programDir)),
+      settings_(startSettings(options.programDir, clubCheck_)),
       own_(presentation::ResourceLibrary::fromMemory(presentation::ownResourceBytes())),
       sound_(sound),
       notifier_(this),
@@ -86,7 +95,7 @@ MainWindow::~MainWindow() = default;
 QString MainWindow::word(Word row) const { return wordText(row, settings_.languageIndex); }
 
 void MainWindow::validateClubFiles() {
-    const records::ClubValidation validation = records::validateClubFiles(options_.programDir);
+    const records::ClubValidation& validation = clubCheck_;
     const records::ClubMessageRows rows{
         std::string(words::text(Word::CantFindTheFile, settings_.languageIndex)),
         std::string(words::text(Word::IncorrectFile, settings_.languageIndex)),
@@ -125,7 +134,9 @@ void MainWindow::leaveStartScreen() {
 
 void MainWindow::applyWindowSize() {
     const auto mode = static_cast<presentation::WindowSizeMode>(std::clamp(settings_.windowSize, 1, 5));
-    const QSize available = availableScreenArea().size();
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QSize available = fullScreenClientSize(availableScreenArea().size(), frame);
     const presentation::FontScales scales = settings_.fontScales;
     geometry_ = presentation::windowGeometryFor(mode, available.width(), available.height(), catalogue_.wideFaces(),
                                                 scales);
@@ -141,6 +152,10 @@ void MainWindow::applyWindowSize() {
     setFixedSize(geometry_.size.clientWidth, geometry_.size.clientHeight);
     centreOnScreen();
     if (!geometry_.gifRecordingAllowed) settings_.saveGamesAsGif = false;
+}
+
+QSize fullScreenClientSize(QSize available, const QMargins& frame) {
+    return available.shrunkBy(frame);
 }
 
 QRect MainWindow::availableScreenArea() const {

@@ -8,6 +8,7 @@
 #include "app/start_screen.h"
 #include "app/table_screen.h"
 #include "presentation/attention/window_notifier.h"
+#include "records/club_validation.h"
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/flights/pacer.h"
 #include "presentation/layout/window.h"
@@ -93,6 +94,7 @@ private:
     QString word(words::Word row) const;
 
     AppOptions options_;
+    records::ClubValidation clubCheck_;
     settings::Settings settings_;
     presentation::ResourceLibrary own_;
     HistoryBrowsing historyBrowsing_;
@@ -110,5 +112,8 @@ private:
     MenuScreen* menu_ = nullptr;
     TableScreen* table_ = nullptr;
 };
+
+// The client size of a window that fills the screen's available area with its frame.
+QSize fullScreenClientSize(QSize available, const QMargins& frame);
 
 }  // namespace torlin::app

@@ -1,6 +1,8 @@
 #include "app/menu_screen.h"
 
 #include "app/balloon_hint.h"
+#include "app/button_designs.h"
+#include "app/caption_colours.h"
 #include "app/font_families.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
@@ -12,6 +14,7 @@
 #include "records/end_of_game.h"
 #include "settings/words.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace torlin::app {
@@ -21,7 +24,10 @@ namespace {
 using words::Word;
 
 const QColor Aqua(0, 255, 255);
-const QColor Yellow(255, 255, 0);
+const QColor LightMagenta(255, 200, 255);
+const QColor LightCyan(200, 255, 255);
+constexpr double MedalScale = 1.6;
+constexpr int PurplePanelLighten = 50;
 
 QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
@@ -45,7 +51,11 @@ MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const pres
     }
     newPlayer_ = button(word(Word::NewPlayer));
     connect(newPlayer_, &QAbstractButton::clicked, this, [this] { actions_.choosePlayer(records::NewPlayerSlot); });
-    for (auto& panel : panels_) panel = button({});
+    for (auto& panel : panels_) {
+        panel = button({});
+        // The panels only show text: the keyboard passes them by.
+        panel->setFocusPolicy(Qt::NoFocus);
+    }
     optionsButton_ = button(word(Word::Options));
     topTenButton_ = button(word(Word::TopTen));
     topTenButton_->setToolTip(QString::number(records::GamesPerCycle));
@@ -109,14 +119,16 @@ void MenuScreen::styleButtons() {
         fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)])));
     menuFont.setPixelSize(std::max(1, geometry_.fonts.menuFontSize));
 
+    const bool purple = settings_.mainMenuDesign == 1;
+    using Adjust = std::function<void(presentation::CardsButtonLook&)>;
     const auto style = [&](CardsButton* button, const presentation::PixelRect& rect, presentation::ButtonColor colour,
-                           QColor caption, const QFont& font) {
+                           QColor caption, const QFont& font, const Adjust& adjust = {}) {
         presentation::CardsButtonLook look = button->look();
-        look.tint.color = settings_.mainMenuDesign == 1 ? presentation::ButtonColor::CardTextured : colour;
-        look.fontColor = caption;
-        look.lightFont = true;
-        look.mouseColor = Yellow;
+        applyDesign(look, purple, colour, caption, settings_);
+        look.tint.lighten = 0;
+        look.glyph = {};
         look.font = font;
+        if (adjust) adjust(look);
         button->setLook(look);
         button->setGeometry(toQRect(rect));
     };
@@ -124,11 +136,19 @@ void MenuScreen::styleButtons() {
         style(playerButtons_[index], layout_.menuButtons[index], presentation::ButtonColor::Navy, Aqua, menuFont);
     }
     style(newPlayer_, layout_.newPlayerButton, presentation::ButtonColor::Navy, Aqua, buttonFont);
+    const bool medals = settings_.newButtons && geometry_.size.scale >= MedalScale;
+    const QColor topThreeCaption = settings_.newButtons ? QColor(Qt::white) : LightMagenta;
     for (std::size_t index = 0; index < 3; ++index) {
-        style(panels_[index], layout_.panels[index], presentation::ButtonColor::Navy,
-              settings_.newButtons ? QColor(Qt::white) : QColor(255, 200, 255), menuFont);
+        style(panels_[index], layout_.panels[index], presentation::ButtonColor::Navy, topThreeCaption, menuFont,
+              [&](presentation::CardsButtonLook& look) {
+                  // The top three keep their own caption colour in the purple design too.
+                  look.fontColor = topThreeCaption;
+                  if (medals) look.glyph = presentation::readBitmapPicture(own_, "GMEDAL0" + std::to_string(index + 1));
+              });
     }
-    style(panels_[3], layout_.gameModePanel, presentation::ButtonColor::Blue, QColor(200, 255, 255), menuFont);
+    style(panels_[3], layout_.gameModePanel, presentation::ButtonColor::Blue,
+          settings_.newButtons ? QColor(Qt::blue) : LightCyan, menuFont,
+          [&](presentation::CardsButtonLook& look) { look.tint.lighten = purple ? PurplePanelLighten : 0; });
     style(optionsButton_, layout_.leftCornerButtons[0], presentation::ButtonColor::Red, Qt::white, buttonFont);
     style(topTenButton_, layout_.leftCornerButtons[1], presentation::ButtonColor::Red, Qt::white, buttonFont);
     style(historyButton_, layout_.rightCornerButtons[0], presentation::ButtonColor::Red, Qt::white, buttonFont);
@@ -150,8 +170,25 @@ void MenuScreen::drawMenuPictures() {
         if (!picture.isNull()) painter.drawImage(toQRect(rect), picture);
     };
     draw("GTitle", layout_.title);
-    draw(words::resourceName("Cap", language), layout_.caption);
-    draw(words::resourceName(settings_.networkGame ? "Net__" : "Elite", language), layout_.clubCaption);
+    const auto drawCaption = [&](const std::string& name, const presentation::PixelRect& rect) {
+        const QImage picture = presentation::readPngPicture(own_, name);
+        if (!picture.isNull()) painter.drawImage(toQRect(rect), captionInColours(picture, settings_.captionColourScheme));
+    };
+    drawCaption(words::resourceName("Cap", language), layout_.caption);
+    drawCaption(words::resourceName(settings_.networkGame ? "Net__" : "Elite", language), layout_.clubCaption);
+}
+
+void MenuScreen::mousePressEvent(QMouseEvent* event) {
+    // A click on either caption shows both in their next colours.
+    const QPoint point = event->position().toPoint();
+    if (event->button() != Qt::LeftButton ||
+        !(toQRect(layout_.caption).contains(point) || toQRect(layout_.clubCaption).contains(point))) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    settings_.captionColourScheme = nextCaptionColourScheme(settings_.captionColourScheme);
+    drawMenuPictures();
+    update();
 }
 
 void MenuScreen::placeMenuAnimations() {

@@ -1,6 +1,7 @@
 #include "app/table_screen.h"
 
 #include "app/balloon_hint.h"
+#include "app/button_designs.h"
 #include "app/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
 #include "app/word_text.h"
@@ -124,10 +125,7 @@ void TableScreen::placeGameButtons() {
     const std::array<std::pair<CardsButton*, int>, 2> places{{{action_, 415}, {second_, 455}}};
     for (const auto& [button, top] : places) {
         presentation::CardsButtonLook look = button->look();
-        look.tint.color = settings_.gameTableDesign == 1 ? presentation::ButtonColor::CardTextured
-                                                         : presentation::ButtonColor::Red;
-        look.fontColor = Qt::white;
-        look.lightFont = true;
+        applyDesign(look, settings_.gameTableDesign == 1, presentation::ButtonColor::Red, Qt::white, settings_);
         look.grayDisabled = true;
         look.font = font;
         look.font.setBold(button == action_);
@@ -199,26 +197,34 @@ bool TableScreen::takesRightButton(const QPoint& point) const {
            toQRect(layout.tableCentre).contains(point) || toQRect(layout.deck).contains(point);
 }
 
+std::optional<QRect> TableScreen::trumpCardArea() const {
+    const engine::GameState& state = engine_.state();
+    const int remaining = engine::CardCount + 1 - state.NextStock;
+    if (!state.GameRunning || remaining <= 0) return std::nullopt;
+    const presentation::PixelRect& deck = painter_.layout().deck;
+    const presentation::PixelPoint trump =
+        presentation::deckGeometry(catalogue_.window(), catalogue_.narrowShift(), remaining).trumpCard;
+    return QRect(deck.left + trump.x, deck.top + trump.y, catalogue_.cardWidth(), catalogue_.cardHeight());
+}
+
+QRect TableScreen::tablePlaceArea(int seat) const {
+    const presentation::TableLayout& layout = painter_.layout();
+    const presentation::PixelPoint place = layout.centrePlaces[static_cast<std::size_t>(seat - 1)];
+    return {layout.tableCentre.left + place.x, layout.tableCentre.top + place.y, catalogue_.cardWidth(),
+            catalogue_.cardHeight()};
+}
+
 // The card under the pointer that the right button names: of the own hand, the trump card
 // under a stock that still holds cards, or a card lying on the table.
 std::optional<engine::CardCode> TableScreen::spokenCardAt(const QPoint& point) const {
     const engine::GameState& state = engine_.state();
     if (const auto slot = ownCardAt(point)) return state.hands[engine::LocalSeat].cards[*slot];
-    const presentation::TableLayout& layout = painter_.layout();
-    const QSize card(catalogue_.cardWidth(), catalogue_.cardHeight());
-    const int remaining = engine::CardCount + 1 - state.NextStock;
-    if (state.GameRunning && remaining > 0) {
-        const presentation::PixelPoint trump =
-            presentation::deckGeometry(catalogue_.window(), catalogue_.narrowShift(), remaining).trumpCard;
-        if (QRect(QPoint(layout.deck.left + trump.x, layout.deck.top + trump.y), card).contains(point)) {
-            return state.deck[engine::TrumpPosition].code;
-        }
+    if (const auto trump = trumpCardArea(); trump && trump->contains(point)) {
+        return state.deck[engine::TrumpPosition].code;
     }
     for (int seat = 1; seat <= engine::SeatCount; ++seat) {
-        const presentation::PixelPoint place = layout.centrePlaces[static_cast<std::size_t>(seat - 1)];
-        const QRect lying(QPoint(layout.tableCentre.left + place.x, layout.tableCentre.top + place.y), card);
         const engine::CardCode onTable = engine::tableCard(state, seat);
-        if (lying.contains(point) && onTable != engine::EmptyCard) return onTable;
+        if (onTable != engine::EmptyCard && tablePlaceArea(seat).contains(point)) return onTable;
     }
     return std::nullopt;
 }

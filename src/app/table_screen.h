@@ -64,6 +64,10 @@ public:
     QPoint ownCardCentre(int slot) const;
     // The right button's area: the own hand, the table centre and the deck.
     bool takesRightButton(const QPoint& point) const;
+    // The trump card under the stock, while the stock holds cards.
+    std::optional<QRect> trumpCardArea() const;
+    // Where a seat's card lies on the table.
+    QRect tablePlaceArea(int seat) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

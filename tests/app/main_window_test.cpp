@@ -8,11 +8,14 @@
 #include "app/records_ui/end_game_window.h"
 #include "app/records_ui/top_ten_window.h"
 #include "app/speed_window.h"
+#include "app/word_text.h"
 #include "presentation/attention/hint_balloon.h"
 #include "presentation/attention/window.h"
 #include "presentation/catalogue/styles.h"
+#include "presentation/layout/main_menu.h"
 #include "records/club_password.h"
 #include "records/history_file.h"
+#include "settings/language.h"
 #include "storage/atomic_file.h"
 #include "storage/file_faults.h"
 #include "support/window_tests.h"
@@ -446,6 +449,167 @@ TEST_F(WindowTest, AClubEditedDuringTheGameReportsTheLostRecord) {
     EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
     EXPECT_TRUE(messages.contains(QStringLiteral("Error of disk writing!"))) << messages.join('|').toStdString();
     EXPECT_EQ(fileBytes("Torlin.clb"), edited) << "the edited file is not overwritten";
+}
+
+namespace {
+
+// The key goes where the keyboard's focus is, as a person's key would.
+void pressKey(QWidget* fallback, int key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : fallback, static_cast<Qt::Key>(key));
+}
+
+}  // namespace
+
+// Tab moves the focus to the buttons, Enter and Space press them, and the keys 1-5 mark and
+// play the cards: a whole game needs no mouse once it has started.
+TEST_F(WindowTest, AWholeGameIsPlayedWithTheKeyboard) {
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    TableScreen* table = window_->tableScreen();
+    int buttonPresses = 0;
+    for (int step = 0; step < 100000 && window_->shownScreen() == MainWindow::Screen::Table; ++step) {
+        const engine::Engine& engine = window_->engine();
+        const engine::GameState& state = engine.state();
+        const auto firstSlot = [&](auto allowed) {
+            for (int slot = 1; slot <= state.handCount[engine::LocalSeat]; ++slot) {
+                if (allowed(slot)) return slot;
+            }
+            return 0;
+        };
+        const bool ownTurn = state.Started == engine::DealStart::Begun && state.Plays[engine::LocalSeat];
+        const bool nothingMarked = std::all_of(state.Selected.begin(), state.Selected.end(), [](int s) { return s == 0; });
+        const int markable = firstSlot([&](int slot) { return engine.mayMark(slot); });
+        const int playable = firstSlot([&](int slot) { return engine.mayPlay(slot); });
+        CardsButton* wanted = nullptr;
+        if (ownTurn && state.Phase == Phase::exchange(engine::LocalSeat) && nothingMarked && markable != 0) {
+            pressKey(table, Qt::Key_1 + markable - 1);
+        } else if (ownTurn && state.Phase == Phase::trickTurn(engine::LocalSeat) && playable != 0) {
+            pressKey(table, Qt::Key_1 + playable - 1);
+        } else if (window_->actionButton()->isEnabled()) {
+            wanted = window_->actionButton();
+        } else if (window_->secondButton()->isEnabled() && state.Phase.is(Stage::GameResultShown)) {
+            wanted = window_->secondButton();
+        } else {
+            QTest::qWait(1);
+        }
+        if (wanted == nullptr) continue;
+        for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != wanted; ++tabs) pressKey(table, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), wanted) << "Tab never reached the button";
+        if (ownTurn && state.Phase == Phase::exchange(engine::LocalSeat) && nothingMarked) {
+            answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::Yes); });
+        }
+        // Space clicks at once; Enter shows the pressed look first, as a mouse click would.
+        const bool enter = ++buttonPresses % 5 == 0;
+        pressKey(table, enter ? Qt::Key_Return : Qt::Key_Space);
+        if (enter) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !wanted->isDown(); }, 1000));
+        }
+    }
+    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
+    EXPECT_GT(buttonPresses, 10);
+    const auto anna = clubPlayer(club(), 1);
+    ASSERT_TRUE(anna.has_value());
+    EXPECT_EQ(anna->games, 5);
+}
+
+// The right button names the trump card under the stock and the cards lying on the table.
+TEST_F(WindowTest, TheRightButtonSpeaksTheTrumpCardAndTheCardsOnTheTable) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    logIn(6, QStringLiteral("Vera"), QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    TableScreen* table = window_->tableScreen();
+    const engine::GameState& state = window_->engine().state();
+    const auto trump = table->trumpCardArea();
+    ASSERT_TRUE(trump.has_value());
+    sound_.spokenCards.clear();
+    QTest::mouseClick(table, Qt::RightButton, {}, trump->center());
+    ASSERT_EQ(sound_.spokenCards.size(), 1U);
+    EXPECT_EQ(sound_.spokenCards[0].card, state.deck[engine::TrumpPosition].code);
+
+    // Play on until a card of another seat lies on the table.
+    ASSERT_TRUE(playByClicksUntil([&] {
+        return state.Phase.is(Stage::TrickTurn) && state.TrickPos > 1 &&
+               engine::tableCard(state, state.TrickLeader) != engine::EmptyCard;
+    }));
+    const engine::CardCode lying = engine::tableCard(state, state.TrickLeader);
+    sound_.spokenCards.clear();
+    QTest::mouseClick(table, Qt::RightButton, {}, table->tablePlaceArea(state.TrickLeader).center());
+    ASSERT_EQ(sound_.spokenCards.size(), 1U);
+    EXPECT_EQ(sound_.spokenCards[0].card, lying);
+}
+
+// Clicking the menu caption shows it in the next of seven colour schemes, the seventh
+// turning back to the first.
+TEST_F(WindowTest, TheMenuCaptionCyclesThroughItsColours) {
+    window_ = makeWindow({});
+    leaveStartScreen();
+    MenuScreen* menu = window_->menuScreen();
+    const presentation::MainMenuLayout layout = presentation::LayoutMainMenu(
+        presentation::windowSizeFor(presentation::WindowSizeMode::Small, 0, 0), false);
+    const QPoint caption(layout.caption.left + layout.caption.width / 2, layout.caption.top + layout.caption.height / 2);
+    const QRect area(layout.caption.left, layout.caption.top, layout.caption.width, layout.caption.height);
+    const QImage first = menu->grab(area).toImage();
+    std::vector<int> schemes;
+    QImage previous = first;
+    for (int click = 0; click < 7; ++click) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, caption);
+        schemes.push_back(window_->settings().captionColourScheme);
+        const QImage shown = menu->grab(area).toImage();
+        if (click < 6) {
+            EXPECT_NE(shown, previous) << "scheme " << schemes.back();
+        }
+        previous = shown;
+    }
+    EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 5, 6, 7, 1}));
+    EXPECT_EQ(previous, first);
+}
+
+// Position 1 of the club file's check line holding "1" starts the program in Russian.
+TEST_F(WindowTest, TheClubFileCanStartTheProgramInRussian) {
+    std::string club = fileBytes("Torlin.clb");
+    std::size_t checkLine = 0;
+    for (int line = 0; line < 16; ++line) checkLine = club.find("\r\n", checkLine) + 2;
+    club[checkLine] = '1';
+    ASSERT_TRUE(storage::writeFileAtomically(programDir() / "Torlin.clb", club));
+    window_ = makeWindow({});
+    leaveStartScreen();
+    EXPECT_EQ(window_->settings().languageIndex, words::russianLanguage);
+    EXPECT_EQ(window_->newPlayerButton()->text(), wordText(words::Word::NewPlayer, words::russianLanguage));
+}
+
+// The new-buttons setting gives the program's buttons square ends, and from the average
+// window 2 up the top three their medals.
+TEST_F(WindowTest, NewButtonsAreSquareEndedAndTheTopThreeWearMedalsInLargeWindows) {
+    const struct {
+        bool newButtons;
+        int windowSize;
+        bool medals;
+    } cases[] = {{false, 5, false}, {true, 1, false}, {true, 4, true}, {true, 5, true}};
+    for (const auto& c : cases) {
+        window_ = makeWindow({});
+        window_->settings().newButtons = c.newButtons;
+        window_->settings().windowSize = c.windowSize;
+        leaveStartScreen();
+        EXPECT_EQ(window_->exitButton()->look().tint.squareSet, c.newButtons) << c.windowSize;
+        const auto panels = window_->menuScreen()->findChildren<CardsButton*>();
+        const int withMedal = static_cast<int>(std::count_if(
+            panels.begin(), panels.end(), [](CardsButton* button) { return !button->look().glyph.isNull(); }));
+        EXPECT_EQ(withMedal, c.medals ? 3 : 0) << c.newButtons << " " << c.windowSize;
+        window_.reset();
+    }
+}
+
+// A full-screen window keeps its frame inside the screen's available area.
+TEST(FullScreen, TheClientAreaLeavesRoomForTheFrame) {
+    EXPECT_EQ(fullScreenClientSize(QSize(1366, 728), QMargins(1, 29, 1, 1)), QSize(1364, 698));
+    EXPECT_EQ(fullScreenClientSize(QSize(1920, 1040), QMargins()), QSize(1920, 1040));
 }
 
 }  // namespace torlin::app::test

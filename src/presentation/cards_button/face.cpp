@@ -74,9 +74,23 @@ QImage composeButtonFace(QSize size, const ButtonParts& parts, const CardsButton
     painter.drawImage(0, 0, fitted(mapButtonPicture(parts.left, look.tint), endSize, endMode));
     painter.drawImage(size.width() - end - 1, 0, fitted(mapButtonPicture(parts.right, look.tint), endSize, endMode));
     if (!look.glyph.isNull()) {
-        painter.drawImage(glyphPosition(size, look.glyph.size(), look.glyphLayout), look.glyph);
+        painter.drawImage(glyphPosition(size, look.glyph.size(), look.glyphLayout), transparentGlyph(look.glyph));
     }
     return face;
+}
+
+QImage transparentGlyph(const QImage& glyph) {
+    if (glyph.isNull() || glyph.hasAlphaChannel()) return glyph;
+    // A bitmap glyph has no alpha: the colour of its bottom-left pixel is its transparent colour.
+    QImage keyed = glyph.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return keyed;
 }
 
 QPoint glyphPosition(QSize button, QSize glyph, GlyphLayout layout) {

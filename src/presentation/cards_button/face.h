@@ -26,6 +26,9 @@ QImage composeButtonFace(QSize size, const ButtonParts& parts, const CardsButton
 // The glyph's top-left corner on the face.
 QPoint glyphPosition(QSize button, QSize glyph, GlyphLayout layout);
 
+// The glyph as drawn: a picture without alpha loses the colour of its bottom-left pixel.
+QImage transparentGlyph(const QImage& glyph);
+
 // Where the caption is written: a rectangle and the Qt alignment flags within it.
 struct CaptionPlacement {
     QRect rect;
