@@ -1,6 +1,6 @@
 #include "app/app_options.h"
 
-#include <QCommandLineParser>
+#include "cli/command_line.h"
 
 namespace torlin::app {
 
@@ -14,26 +14,18 @@ const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb"};
 
 ParsedAppOptions fail(std::string message) { return {std::nullopt, {}, std::move(message)}; }
 
-// Qt names the program in the usage line by the path it was started with, or not at all.
-std::string helpText(const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    return "Usage: torlin" + text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
-}
-
 }  // namespace
 
 ParsedAppOptions parseAppOptions(const QStringList& arguments) {
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
     const QCommandLineOption selfPlay("self-play", "The computer plays seat 4 too, one whole game.");
     const QCommandLineOption screenshotDir("screenshot-dir", "Save pictures of the menu and the table in DIR.",
                                            "DIR");
     const QCommandLineOption home("home", "Keep the game's files in DIR, not beside the program.", "DIR");
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Torlin, the card game.");
+    cli::ProgramCommandLine commandLine("torlin", "Torlin, the card game.");
+    QCommandLineParser& parser = commandLine.parser();
     // Qt's own options are words after one dash ("-platform").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, version, selfPlay, screenshotDir, home});
+    parser.addOptions({selfPlay, screenshotDir, home});
     for (const char* name : qtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -45,11 +37,8 @@ ParsedAppOptions parseAppOptions(const QStringList& arguments) {
         parser.addOption(option);
     }
 
-    if (!parser.parse(QStringList{QStringLiteral("torlin")} + arguments)) {
-        return fail(parser.errorText().toStdString());
-    }
-    if (parser.isSet(help)) return {std::nullopt, helpText(parser), {}};
-    if (parser.isSet(version)) return {std::nullopt, "torlin " TORLIN_VERSION "\n", {}};
+    if (!commandLine.parse(arguments)) return fail(commandLine.error());
+    if (const auto answer = commandLine.answer()) return {std::nullopt, *answer, {}};
     if (!parser.positionalArguments().isEmpty()) {
         return fail("unexpected argument " + parser.positionalArguments().constFirst().toStdString());
     }

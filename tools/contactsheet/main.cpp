@@ -6,7 +6,8 @@
 #include "storage/atomic_file.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
+#include "cli/command_line.h"
+
 #include <QGuiApplication>
 #include <iostream>
 #include <variant>
@@ -43,26 +44,19 @@ struct Arguments {
 // The arguments, or the exit code once help, the version or a mistake is printed.
 std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     QStringList arguments;
-    for (int index = 0; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
+    for (int index = 1; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    torlin::cli::ProgramCommandLine commandLine("torlin-contactsheet",
+                                                "Every deck, back and background of the built libraries on one sheet.");
+    QCommandLineParser& parser = commandLine.parser();
     const QCommandLineOption large("large", "Review the large art as the average window draws it.");
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Every deck, back and background of the built libraries on one sheet.");
-    parser.addOptions({help, version, large});
+    parser.addOption(large);
     parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
-    if (!parser.parse(arguments)) {
-        std::cerr << "torlin-contactsheet: " << parser.errorText().toStdString() << '\n';
+    if (!commandLine.parse(arguments)) {
+        std::cerr << "torlin-contactsheet: " << commandLine.error() << '\n';
         return 2;
     }
-    if (parser.isSet(help)) {
-        // Qt names the program in the usage line by the path it was started with.
-        const QString text = parser.helpText();
-        std::cout << "Usage: torlin-contactsheet" << text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::cout << "torlin-contactsheet " TORLIN_VERSION "\n";
+    if (const auto answer = commandLine.answer()) {
+        std::cout << *answer;
         return 0;
     }
     if (parser.positionalArguments().size() != 1) {

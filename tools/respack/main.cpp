@@ -3,7 +3,8 @@
 #include "respack/pe_resource_writer.h"
 #include "storage/atomic_file.h"
 
-#include <QCommandLineParser>
+#include "cli/command_line.h"
+
 #include <QGuiApplication>
 #include <iostream>
 #include <variant>
@@ -18,26 +19,17 @@ struct Arguments {
 // The two arguments, or the exit code once help, the version or a mistake is printed.
 std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     QStringList arguments;
-    for (int index = 0; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Makes one resource library of the game's art and sounds.");
-    parser.addOptions({help, version});
+    for (int index = 1; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    torlin::cli::ProgramCommandLine commandLine("torlin-respack", "Makes one resource library of the game's art and sounds.");
+    QCommandLineParser& parser = commandLine.parser();
     parser.addPositionalArgument("LIBRARY", "The library's file name, such as QimCards06A.dll.");
     parser.addPositionalArgument("OUTPUT", "The file to write.");
-    if (!parser.parse(arguments)) {
-        std::cerr << "torlin-respack: " << parser.errorText().toStdString() << '\n';
+    if (!commandLine.parse(arguments)) {
+        std::cerr << "torlin-respack: " << commandLine.error() << '\n';
         return 2;
     }
-    if (parser.isSet(help)) {
-        // Qt names the program in the usage line by the path it was started with.
-        const QString text = parser.helpText();
-        std::cout << "Usage: torlin-respack" << text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::cout << "torlin-respack " TORLIN_VERSION "\n";
+    if (const auto answer = commandLine.answer()) {
+        std::cout << *answer;
         return 0;
     }
     const QStringList files = parser.positionalArguments();

@@ -1,5 +1,7 @@
 #include "sim/sim_options.h"
 
+#include "cli/command_line.h"
+
 #include <QCommandLineParser>
 #include <algorithm>
 #include <charconv>
@@ -40,17 +42,9 @@ bool isDeckPermutation(std::vector<int> numbers) {
 
 ParsedOptions fail(std::string message) { return {std::nullopt, {}, std::move(message)}; }
 
-// Qt names the program in the usage line by the path it was started with, or not at all.
-std::string helpText(const QCommandLineParser& parser) {
-    const QString text = parser.helpText();
-    return "Usage: torlin-sim" + text.mid(text.indexOf(QLatin1String(" [options]"))).toStdString();
-}
-
 }  // namespace
 
 ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the program's version and exit.");
     const QCommandLineOption games("games", "Games to play (default 1).", "N");
     const QCommandLineOption seed("seed", "Seed of the random deals (default 1).", "N");
     const QCommandLineOption initialScore("initial-score", "Score a game starts from: 20, 25 or 30 (default 25).",
@@ -62,17 +56,15 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
     const QCommandLineOption scores("scores", "With --deck: seats 1 to 4's scores before the deal.", "A,B,C,D");
     const QCommandLineOption quiet("quiet", "Print no deals, only one summary line at the end.");
     const QCommandLineOption readable("readable", "Tell each deal in plain text instead of JSON.");
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "The computer plays every seat, game after game; each deal is one JSON line.");
-    parser.addOptions({help, version, games, seed, initialScore, firstGameNo, deck, gameNo, dealNo, scores, quiet,
-                       readable});
+    cli::ProgramCommandLine commandLine("torlin-sim",
+                                        "The computer plays every seat, game after game; each deal is one JSON line.");
+    QCommandLineParser& parser = commandLine.parser();
+    parser.addOptions({games, seed, initialScore, firstGameNo, deck, gameNo, dealNo, scores, quiet, readable});
 
-    QStringList commandLine{QStringLiteral("torlin-sim")};
-    for (const std::string& argument : arguments) commandLine.append(QString::fromStdString(argument));
-    if (!parser.parse(commandLine)) return fail(parser.errorText().toStdString());
-    if (parser.isSet(help)) return {std::nullopt, helpText(parser), {}};
-    if (parser.isSet(version)) return {std::nullopt, "torlin-sim " TORLIN_VERSION "\n", {}};
+    QStringList words;
+    for (const std::string& argument : arguments) words.append(QString::fromStdString(argument));
+    if (!commandLine.parse(words)) return fail(commandLine.error());
+    if (const auto answer = commandLine.answer()) return {std::nullopt, *answer, {}};
     if (!parser.positionalArguments().isEmpty()) {
         return fail("unexpected argument " + parser.positionalArguments().constFirst().toStdString());
     }
