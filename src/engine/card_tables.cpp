@@ -4,6 +4,21 @@
 
 namespace torlin::engine {
 
+namespace {
+
+// The highest rank value of a suit among the first `count` places of parallel card and
+// value tables; 0 when the suit is not there.
+template <typename Cards, typename Values>
+std::uint8_t highestValueAmong(const Cards& cards, const Values& values, int count, char suitChar) {
+    std::uint8_t best = 0;
+    for (int place = 1; place <= count; ++place) {
+        if (hasSuit(cards[place], suitChar) && values[place] > best) best = values[place];
+    }
+    return best;
+}
+
+}  // namespace
+
 void HandRow::clear() {
     // Copying one prepared empty row is much cheaper than three fills, and a deal clears four.
     static const HandRow empty = [] {
@@ -62,13 +77,7 @@ int HandRow::cardCount() const {
     return count;
 }
 
-std::uint8_t HandRow::highestValue(char suitChar) const {
-    std::uint8_t best = 0;
-    for (int slot = 1; slot <= HandSize; ++slot) {
-        if (hasSuit(cards[slot], suitChar) && values[slot] > best) best = values[slot];
-    }
-    return best;
-}
+std::uint8_t HandRow::highestValue(char suitChar) const { return highestValueAmong(cards, values, HandSize, suitChar); }
 
 CardCode HandRow::highest(char suitChar) const {
     CardCode best = EmptyCard;
@@ -147,11 +156,7 @@ bool Trick::containsSuit(char suitChar) const {
 }
 
 std::uint8_t Trick::highestValue(char suitChar) const {
-    std::uint8_t best = 0;
-    for (int position = 1; position <= SeatCount; ++position) {
-        if (hasSuit(cards[position], suitChar) && values[position] > best) best = values[position];
-    }
-    return best;
+    return highestValueAmong(cards, values, SeatCount, suitChar);
 }
 
 bool playedListContains(const PlayedList& played, CardCode card) {

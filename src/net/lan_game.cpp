@@ -28,43 +28,38 @@ void LanStepSender::sendDeal(const engine::Deck& deck, int initialScore) {
     sendFromHost(links_, state_.JoinedPlayers, encodeDeal(deck, initialScore), state_.LocalPlayerNo);
 }
 
-bool applyStep(engine::Engine& engine, const StepMessage& message) {
-    const engine::Phase phase = engine.state().Phase;
-    switch (message.kind) {
-        case StepMessage::Kind::Decision:
-            if (!phase.is(Stage::Decision)) return false;
-            engine.decisionStep(message.mover, message.choice, Send::No);
-            return true;
-        case StepMessage::Kind::ExchangeStart:
-            if (!phase.is(Stage::AllDecided)) return false;
-            engine.exchangeStart(Send::No);
-            return true;
-        case StepMessage::Kind::Exchange:
-            if (!phase.is(Stage::Exchange)) return false;
-            engine.exchangeStep(message.mover, message.slots, Send::No);
-            return true;
-        case StepMessage::Kind::Draw:
-            if (!phase.is(Stage::AllExchanged)) return false;
-            engine.drawStep(Send::No);
-            return true;
-        case StepMessage::Kind::PlayStart:
-            if (!phase.is(Stage::AllDrawn)) return false;
-            engine.playStart(Send::No);
-            return true;
-        case StepMessage::Kind::Card:
-            if (!phase.is(Stage::TrickTurn)) return false;
-            engine.cardStep(message.slot, Send::No);
-            return true;
-        case StepMessage::Kind::TrickCleared:
-            if (!phase.is(Stage::TrickComplete)) return false;
-            engine.clearTrick(Send::No);
-            return true;
-        case StepMessage::Kind::SumUp:
-            if (!phase.is(Stage::DealPlayed)) return false;
-            engine.sumUpDeal(Send::No);
-            return true;
+namespace {
+
+// The stage in which the table waits for a step of this kind.
+Stage stageAwaiting(StepMessage::Kind kind) {
+    switch (kind) {
+        case StepMessage::Kind::Decision: return Stage::Decision;
+        case StepMessage::Kind::ExchangeStart: return Stage::AllDecided;
+        case StepMessage::Kind::Exchange: return Stage::Exchange;
+        case StepMessage::Kind::Draw: return Stage::AllExchanged;
+        case StepMessage::Kind::PlayStart: return Stage::AllDrawn;
+        case StepMessage::Kind::Card: return Stage::TrickTurn;
+        case StepMessage::Kind::TrickCleared: return Stage::TrickComplete;
+        case StepMessage::Kind::SumUp: return Stage::DealPlayed;
     }
-    return false;
+    return Stage::NoGame;
+}
+
+}  // namespace
+
+bool applyStep(engine::Engine& engine, const StepMessage& message) {
+    if (!engine.state().Phase.is(stageAwaiting(message.kind))) return false;
+    switch (message.kind) {
+        case StepMessage::Kind::Decision: engine.decisionStep(message.mover, message.choice, Send::No); break;
+        case StepMessage::Kind::ExchangeStart: engine.exchangeStart(Send::No); break;
+        case StepMessage::Kind::Exchange: engine.exchangeStep(message.mover, message.slots, Send::No); break;
+        case StepMessage::Kind::Draw: engine.drawStep(Send::No); break;
+        case StepMessage::Kind::PlayStart: engine.playStart(Send::No); break;
+        case StepMessage::Kind::Card: engine.cardStep(message.slot, Send::No); break;
+        case StepMessage::Kind::TrickCleared: engine.clearTrick(Send::No); break;
+        case StepMessage::Kind::SumUp: engine.sumUpDeal(Send::No); break;
+    }
+    return true;
 }
 
 void hostReceive(engine::Engine& engine, LanLinks& links, std::string_view read) {
