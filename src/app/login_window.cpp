@@ -1,15 +1,15 @@
 #include "app/login_window.h"
 
 #include "app/windows1251.h"
+#include "presentation/cards_button/button.h"
 #include "records/club_password.h"
 #include "records/player_record.h"
 #include "settings/words.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -40,7 +40,8 @@ std::string padded(std::string_view text, std::size_t width) {
 }  // namespace
 
 LoginWindow::LoginWindow(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
-                             int languageIndex)
+                         int languageIndex, const presentation::ResourceLibrary& ownResources,
+                         const std::function<void()>& salute)
     : QDialog(parent),
       mode_(mode),
       encodedPassword_(std::move(encodedPassword)),
@@ -65,17 +66,21 @@ LoginWindow::LoginWindow(QWidget* parent, LoginMode mode, const std::string& nam
     form->addRow(word(Word::EnterYourName), name_);
     form->addRow(word(Word::EnterYourPassword), password_);
     form->addRow(word(Word::PasswordAgain), again_);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(word(Word::Ok), QDialogButtonBox::AcceptRole);
-    buttons->addButton(word(Word::Cancel), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &LoginWindow::check);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* ok = presentation::makeDialogButton(this, ownResources, word(Word::Ok), salute);
+    auto* cancel = presentation::makeDialogButton(this, ownResources, word(Word::Cancel), salute);
+    connect(ok, &QAbstractButton::clicked, this, &LoginWindow::check);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
     for (QLineEdit* edit : {name_, password_, again_}) connect(edit, &QLineEdit::returnPressed, this, &LoginWindow::check);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(error_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     (mode == LoginMode::ClubPlayer ? password_ : name_)->setFocus();
 }
 

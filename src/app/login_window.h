@@ -1,6 +1,9 @@
 #pragma once
 
+#include "presentation/resources/resource_library.h"
+
 #include <QDialog>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +20,10 @@ class LoginWindow final : public QDialog {
 public:
     // For a club player `name` is the record's name and `encodedPassword` the stored one;
     // otherwise `name` is the name to offer.
+    // `salute` runs before either button acts.
     LoginWindow(QWidget* parent, LoginMode mode, const std::string& name, std::string encodedPassword,
-                  int languageIndex);
+                int languageIndex, const presentation::ResourceLibrary& ownResources,
+                const std::function<void()>& salute);
 
     // Windows-1251 bytes: the name padded with blanks to 20, the password to 5.
     std::string name() const;

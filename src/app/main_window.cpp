@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/cursor_resources.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
@@ -68,7 +68,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     setAutoFillBackground(false);
     const HandCursors cursors = loadHandCursors(own_);
     if (settings_.ownMouseCursor) setCursor(cursors.arrow);
-    const auto makeScreenButton = [this](QWidget* screen, CardsButton::Backdrop backdrop) {
+    const auto makeScreenButton = [this](QWidget* screen, presentation::CardsButton::Backdrop backdrop) {
         return makeButton(screen, std::move(backdrop));
     };
     menu_ = new MenuScreen(this, settings_, own_, catalogue_, club_, makeScreenButton,
@@ -109,8 +109,8 @@ void MainWindow::validateClubFiles() {
     if (!clubFilesUsable_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-CardsButton* MainWindow::makeButton(QWidget* screen, CardsButton::Backdrop backdrop) {
-    auto* button = new CardsButton(screen, own_, std::move(backdrop));
+presentation::CardsButton* MainWindow::makeButton(QWidget* screen, presentation::CardsButton::Backdrop backdrop) {
+    auto* button = new presentation::CardsButton(screen, own_, std::move(backdrop));
     // Connected first, so the salute plays before the button acts.
     connect(button, &QAbstractButton::clicked, this, [this] { salute(settings_.saluteOnButtons); });
     return button;
@@ -202,7 +202,7 @@ void MainWindow::choosePlayer(int slot) {
     sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
     const LoginMode mode = record ? LoginMode::ClubPlayer : LoginMode::NewPlayer;
     LoginWindow login(this, mode, record ? record->name : settings_.nameOfPlayer,
-                      record ? record->encodedPassword : std::string(), settings_.languageIndex);
+                      record ? record->encodedPassword : std::string(), settings_.languageIndex, own_, buttonSalute());
     if (login.exec() != QDialog::Accepted) return;
     if (!record) settings_.nameOfPlayer = engine::trimmedRight(login.name());
     const auto game = club_.seat(slot, login.name(), login.password(), settings_.initialScore);
@@ -249,7 +249,7 @@ void MainWindow::showCount() {
                      fromWindows1251(state.seatNames[engine::LocalSeat]), AccountState::NotSignedIn);
 }
 
-RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary& design) const {
+RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary& design) {
     return {.programDir = options_.programDir,
             .language = settings_.languageIndex,
             .gifAnimationOn = settings_.gifAnimationOn,
@@ -259,7 +259,8 @@ RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary&
             .smallFont = settings_.fontNames[1],
             .own = &own_,
             .design = &design,
-            .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); }};
+            .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
+            .salute = buttonSalute()};
 }
 
 void MainWindow::leaveTable() {
@@ -285,7 +286,8 @@ void MainWindow::exitToMenu() {
 void MainWindow::changeName() {
     if (screen_ != Screen::Table || busy()) return;
     const engine::GameState& state = engine().state();
-    LoginWindow login(this, LoginMode::ChangeName, state.seatNames[engine::LocalSeat], {}, settings_.languageIndex);
+    LoginWindow login(this, LoginMode::ChangeName, state.seatNames[engine::LocalSeat], {}, settings_.languageIndex, own_,
+                      buttonSalute());
     if (login.exec() != QDialog::Accepted) return;
     const std::string name = engine::trimmedRight(login.name());
     const auto renaming = club_.rename(state.PlayerSlot, login.name(), login.password());
@@ -314,6 +316,10 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+std::function<void()> MainWindow::buttonSalute() {
+    return [this] { salute(settings_.saluteOnButtons); };
 }
 
 void MainWindow::salute(bool on) {

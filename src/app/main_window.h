@@ -36,13 +36,13 @@ public:
     const engine::Engine& engine() const { return table_->engine(); }
     MenuScreen* menuScreen() const { return menu_; }
     TableScreen* tableScreen() const { return table_; }
-    CardsButton* playerButton(int slot) const { return menu_->playerButton(slot); }
-    CardsButton* newPlayerButton() const { return menu_->newPlayerButton(); }
-    CardsButton* modeButton() const { return menu_->modeButton(); }
-    CardsButton* exitButton() const { return menu_->exitButton(); }
-    CardsButton* topTenButton() const { return menu_->topTenButton(); }
-    CardsButton* actionButton() const { return table_->actionButton(); }
-    CardsButton* secondButton() const { return table_->secondButton(); }
+    presentation::CardsButton* playerButton(int slot) const { return menu_->playerButton(slot); }
+    presentation::CardsButton* newPlayerButton() const { return menu_->newPlayerButton(); }
+    presentation::CardsButton* modeButton() const { return menu_->modeButton(); }
+    presentation::CardsButton* exitButton() const { return menu_->exitButton(); }
+    presentation::CardsButton* topTenButton() const { return menu_->topTenButton(); }
+    presentation::CardsButton* actionButton() const { return table_->actionButton(); }
+    presentation::CardsButton* secondButton() const { return table_->secondButton(); }
     // The game counter on the table; its hint and balloon tell where the game stands.
     QWidget* gameCounter() const { return table_->gameCounter(); }
     // The centre of a card of the own hand, in window pixels.
@@ -70,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CardsButton* makeButton(QWidget* screen, CardsButton::Backdrop backdrop);
+    presentation::CardsButton* makeButton(QWidget* screen, presentation::CardsButton::Backdrop backdrop);
     void validateClubFiles();
     void applyWindowSize();
     QRect availableScreenArea() const;
@@ -82,7 +82,7 @@ private:
     void showTopTen();
     void showHistory();
     // The record windows' view of the program; `design` holds their title pictures.
-    RecordsUiContext recordsContext(const presentation::ResourceLibrary& design) const;
+    RecordsUiContext recordsContext(const presentation::ResourceLibrary& design);
     presentation::ResourceLibrary openDesignLibrary() const;
     void leaveTable();
     bool askToLeave(words::Word questionRow, const QString& separator);
@@ -91,6 +91,8 @@ private:
     void reportClubWrite(records::ClubWrite write);
     // The click effect at the pointer, when its setting is `on`.
     void salute(bool on);
+    // The salute of a window's buttons, by its setting at the time of the click.
+    std::function<void()> buttonSalute();
     QString word(words::Word row) const;
 
     AppOptions options_;

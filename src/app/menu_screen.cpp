@@ -40,7 +40,7 @@ MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const pres
     setAutoFillBackground(false);
     const auto behind = [this](const QRect& rect) { return backdrop(rect); };
     const auto button = [&](const QString& caption) {
-        CardsButton* made = makeButton(this, behind);
+        presentation::CardsButton* made = makeButton(this, behind);
         made->setCaption(caption);
         return made;
     };
@@ -69,7 +69,7 @@ MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const pres
     });
     exitButton_ = button(word(Word::Exit));
     connect(exitButton_, &QAbstractButton::clicked, this, [this] { actions_.exit(); });
-    for (CardsButton* shown : findChildren<CardsButton*>()) shown->show();
+    for (presentation::CardsButton* shown : findChildren<presentation::CardsButton*>()) shown->show();
     createHints();
 }
 
@@ -121,7 +121,7 @@ void MenuScreen::styleButtons() {
 
     const bool purple = settings_.mainMenuDesign == 1;
     using Adjust = std::function<void(presentation::CardsButtonLook&)>;
-    const auto style = [&](CardsButton* button, const presentation::PixelRect& rect, presentation::ButtonColor colour,
+    const auto style = [&](presentation::CardsButton* button, const presentation::PixelRect& rect, presentation::ButtonColor colour,
                            QColor caption, const QFont& font, const Adjust& adjust = {}) {
         presentation::CardsButtonLook look = button->look();
         applyDesign(look, purple, colour, caption, settings_);

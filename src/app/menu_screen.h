@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/club_session.h"
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/layout/main_menu.h"
@@ -22,7 +22,7 @@ class RecordAnimation;
 // and the two animations over the menu picture.
 class MenuScreen final : public QWidget {
 public:
-    using ButtonMaker = std::function<CardsButton*(QWidget* screen, CardsButton::Backdrop backdrop)>;
+    using ButtonMaker = std::function<presentation::CardsButton*(QWidget* screen, presentation::CardsButton::Backdrop backdrop)>;
     struct Actions {
         std::function<void(int slot)> choosePlayer;  // 1..5 a club player, 6 a new one
         std::function<void()> showTopTen;
@@ -34,11 +34,11 @@ public:
                presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
                Actions actions);
 
-    CardsButton* playerButton(int slot) const { return playerButtons_[static_cast<std::size_t>(slot - 1)]; }
-    CardsButton* newPlayerButton() const { return newPlayer_; }
-    CardsButton* modeButton() const { return modeButton_; }
-    CardsButton* exitButton() const { return exitButton_; }
-    CardsButton* topTenButton() const { return topTenButton_; }
+    presentation::CardsButton* playerButton(int slot) const { return playerButtons_[static_cast<std::size_t>(slot - 1)]; }
+    presentation::CardsButton* newPlayerButton() const { return newPlayer_; }
+    presentation::CardsButton* modeButton() const { return modeButton_; }
+    presentation::CardsButton* exitButton() const { return exitButton_; }
+    presentation::CardsButton* topTenButton() const { return topTenButton_; }
 
     // Lays the menu out for the window and shows it.
     void showFor(const presentation::WindowGeometry& geometry);
@@ -66,15 +66,15 @@ private:
     presentation::WindowGeometry geometry_;
     QImage canvas_;
     presentation::MainMenuLayout layout_;
-    std::array<CardsButton*, 5> playerButtons_{};
-    CardsButton* newPlayer_ = nullptr;
-    std::array<CardsButton*, 4> panels_{};
+    std::array<presentation::CardsButton*, 5> playerButtons_{};
+    presentation::CardsButton* newPlayer_ = nullptr;
+    std::array<presentation::CardsButton*, 4> panels_{};
     std::array<RecordAnimation*, 2> animations_{};
-    CardsButton* optionsButton_ = nullptr;
-    CardsButton* topTenButton_ = nullptr;
-    CardsButton* historyButton_ = nullptr;
-    CardsButton* modeButton_ = nullptr;
-    CardsButton* exitButton_ = nullptr;
+    presentation::CardsButton* optionsButton_ = nullptr;
+    presentation::CardsButton* topTenButton_ = nullptr;
+    presentation::CardsButton* historyButton_ = nullptr;
+    presentation::CardsButton* modeButton_ = nullptr;
+    presentation::CardsButton* exitButton_ = nullptr;
 };
 
 }  // namespace torlin::app

@@ -1,13 +1,12 @@
 #include "app/speed_window.h"
 
 #include "app/font_families.h"
+#include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -89,10 +88,7 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
     scale->addWidget(new ScaleNumbers(this, slider_));
     layout->addLayout(scale);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkButton(*this, *layout, context);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -122,7 +122,7 @@ void TableScreen::placeGameButtons() {
     const presentation::WindowSize& window = geometry_.size;
     QFont font(fontFamily(QString::fromStdString(settings_.fontNames[0])));
     font.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
-    const std::array<std::pair<CardsButton*, int>, 2> places{{{action_, 415}, {second_, 455}}};
+    const std::array<std::pair<presentation::CardsButton*, int>, 2> places{{{action_, 415}, {second_, 455}}};
     for (const auto& [button, top] : places) {
         presentation::CardsButtonLook look = button->look();
         applyDesign(look, settings_.gameTableDesign == 1, presentation::ButtonColor::Red, Qt::white, settings_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/system_random.h"
 #include "app/table_window_view.h"
 #include "engine/engine.h"
@@ -30,7 +30,7 @@ struct HandCursors {
 class TableScreen final : public QWidget, private engine::StepSender {
 public:
     // A button made for this screen, saluting before it acts.
-    using ButtonMaker = std::function<CardsButton*(QWidget* screen, CardsButton::Backdrop backdrop)>;
+    using ButtonMaker = std::function<presentation::CardsButton*(QWidget* screen, presentation::CardsButton::Backdrop backdrop)>;
     struct Hooks {
         ButtonMaker makeButton;
         std::function<void(bool on)> salute;  // the click salute when its setting is on
@@ -42,8 +42,8 @@ public:
                 HandCursors cursors, Hooks hooks);
 
     const engine::Engine& engine() const { return engine_; }
-    CardsButton* actionButton() const { return action_; }
-    CardsButton* secondButton() const { return second_; }
+    presentation::CardsButton* actionButton() const { return action_; }
+    presentation::CardsButton* secondButton() const { return second_; }
     QWidget* gameCounter() const { return gameCounter_; }
     // A step is running: input, the tick and the context menu wait for it.
     bool busy() const { return busy_; }
@@ -105,8 +105,8 @@ private:
     TableWindowView view_;
     engine::Engine engine_;
     bool busy_ = false;
-    CardsButton* action_ = nullptr;
-    CardsButton* second_ = nullptr;
+    presentation::CardsButton* action_ = nullptr;
+    presentation::CardsButton* second_ = nullptr;
     QWidget* gameCounter_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "app/table_window_view.h"
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/flights/paths.h"
@@ -70,7 +70,7 @@ TableWindowView::TableWindowView(QWidget& window, const presentation::Catalogue&
 
 bool TableWindowView::cardsFly() const { return settings_.flyingCardsOn && !pacing_.instant; }
 
-void TableWindowView::setButtons(CardsButton& action, CardsButton& second) {
+void TableWindowView::setButtons(presentation::CardsButton& action, presentation::CardsButton& second) {
     action_ = &action;
     second_ = &second;
 }
@@ -195,7 +195,7 @@ void TableWindowView::playEffect(std::string_view name, bool wait) {
     sound_.PlayEffect(name, wait, settings_.soundEffectsOn);
 }
 
-void TableWindowView::showButton(CardsButton* button, Caption caption, bool enabled) {
+void TableWindowView::showButton(presentation::CardsButton* button, Caption caption, bool enabled) {
     if (button == nullptr) return;
     button->setCaption(captionText(caption, settings_.languageIndex));
     button->setEnabled(enabled);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/table_view.h"
+#include "presentation/cards_button/button.h"
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/flights/card_flight.h"
 #include "presentation/table/painter.h"
@@ -17,7 +18,6 @@ class QWidget;
 
 namespace torlin::app {
 
-class CardsButton;
 
 // How long waits take; tests and self-play shorten them, the game keeps them.
 struct Pacing {
@@ -41,7 +41,7 @@ public:
                     ViewDevices devices = {});
 
     void attach(const engine::Engine& engine) { engine_ = &engine; }
-    void setButtons(CardsButton& action, CardsButton& second);
+    void setButtons(presentation::CardsButton& action, presentation::CardsButton& second);
     // Shows the buttons' captions and states as the engine last set them.
     void refreshButtons();
 
@@ -72,7 +72,7 @@ public:
 
 private:
     QString speechText(int seat, engine::Speech text) const;
-    void showButton(CardsButton* button, engine::Caption caption, bool enabled);
+    void showButton(presentation::CardsButton* button, engine::Caption caption, bool enabled);
     void redrawOwnHand();
     void waitFor(int ms);
     bool cardsFly() const;
@@ -86,8 +86,8 @@ private:
     QTimer& tick_;
     Pacing pacing_;
     const engine::Engine* engine_ = nullptr;
-    CardsButton* action_ = nullptr;
-    CardsButton* second_ = nullptr;
+    presentation::CardsButton* action_ = nullptr;
+    presentation::CardsButton* second_ = nullptr;
     presentation::WidgetFlightSurface windowSurface_;
     presentation::EventLoopPacer eventLoopPacer_;
     presentation::FlightSurface& surface_;

@@ -2,7 +2,7 @@
 
 #include "app/autopilot.h"
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_game_window.h"
@@ -486,7 +486,7 @@ TEST_F(WindowTest, AWholeGameIsPlayedWithTheKeyboard) {
         const bool nothingMarked = std::all_of(state.Selected.begin(), state.Selected.end(), [](int s) { return s == 0; });
         const int markable = firstSlot([&](int slot) { return engine.mayMark(slot); });
         const int playable = firstSlot([&](int slot) { return engine.mayPlay(slot); });
-        CardsButton* wanted = nullptr;
+        presentation::CardsButton* wanted = nullptr;
         if (ownTurn && state.Phase == Phase::exchange(engine::LocalSeat) && nothingMarked && markable != 0) {
             pressKey(table, Qt::Key_1 + markable - 1);
         } else if (ownTurn && state.Phase == Phase::trickTurn(engine::LocalSeat) && playable != 0) {
@@ -598,9 +598,9 @@ TEST_F(WindowTest, NewButtonsAreSquareEndedAndTheTopThreeWearMedalsInLargeWindow
         window_->settings().windowSize = c.windowSize;
         leaveStartScreen();
         EXPECT_EQ(window_->exitButton()->look().tint.squareSet, c.newButtons) << c.windowSize;
-        const auto panels = window_->menuScreen()->findChildren<CardsButton*>();
+        const auto panels = window_->menuScreen()->findChildren<presentation::CardsButton*>();
         const int withMedal = static_cast<int>(std::count_if(
-            panels.begin(), panels.end(), [](CardsButton* button) { return !button->look().glyph.isNull(); }));
+            panels.begin(), panels.end(), [](presentation::CardsButton* button) { return !button->look().glyph.isNull(); }));
         EXPECT_EQ(withMedal, c.medals ? 3 : 0) << c.newButtons << " " << c.windowSize;
         window_.reset();
     }

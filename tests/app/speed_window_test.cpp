@@ -3,14 +3,15 @@
 #include "app/font_families.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
+#include "presentation/cards_button/button.h"
 #include "presentation/resources/own_resources.h"
 #include "settings/language.h"
 #include "support/window_tests.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -36,11 +37,17 @@ QLabel* labelWithText(const QWidget& window, const QString& text) {
     return nullptr;
 }
 
-QPushButton* buttonWithText(const QWidget& window, const QString& text) {
-    for (auto* button : window.findChildren<QPushButton*>()) {
+QAbstractButton* buttonWithText(const QWidget& window, const QString& text) {
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
         if (button->text() == text) return button;
     }
     return nullptr;
+}
+
+RecordsUiContext withOwnResources(const presentation::ResourceLibrary& own) {
+    RecordsUiContext context;
+    context.own = &own;
+    return context;
 }
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
@@ -55,7 +62,8 @@ protected:
         return std::make_unique<SpeedWindow>(nullptr, context_, speed, [this](int value) { chosen_.push_back(value); });
     }
 
-    RecordsUiContext context_;
+    presentation::ResourceLibrary own_ = presentation::ResourceLibrary::fromMemory(presentation::ownResourceBytes());
+    RecordsUiContext context_ = withOwnResources(own_);
     std::vector<int> chosen_;
 };
 
@@ -107,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Closing{"Escape", [](SpeedWindow* window) { QTest::keyClick(window, Qt::Key_Escape); }},
                       Closing{"Ok",
                               [](SpeedWindow* window) {
-                                  QPushButton* ok = buttonWithText(*window, wordText(Word::Ok, 0));
+                                  QAbstractButton* ok = buttonWithText(*window, wordText(Word::Ok, 0));
                                   ASSERT_NE(ok, nullptr);
                                   QTest::mouseClick(ok, Qt::LeftButton);
                               }}),
@@ -173,6 +181,21 @@ TEST_F(SpeedWindowTest, TitleIsThePictureOfItsDesignAndLanguage) {
         torlin::test::saveScreenshot(*window, QStringLiteral("speed_window_design%1_rus").arg(windowDesign));
         EXPECT_EQ(comparable(window->titleShown().toImage()), comparable(expected)) << windowDesign;
     }
+}
+
+// The window's "Ok" is the owner-drawn button: Enter presses it, and the click salute comes
+// before the window closes.
+TEST_F(SpeedWindowTest, OkIsTheOwnerDrawnButtonWithItsSalute) {
+    std::vector<std::string> events;
+    context_.salute = [&] { events.push_back("salute"); };
+    const auto window = makeWindow(3);
+    QObject::connect(window.get(), &QDialog::finished, [&] { events.push_back("closed"); });
+    window->show();
+    auto* ok = dynamic_cast<presentation::CardsButton*>(buttonWithText(*window, wordText(Word::Ok, 0)));
+    ASSERT_NE(ok, nullptr);
+    QTest::keyClick(ok, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 1000));
+    EXPECT_EQ(events, (std::vector<std::string>{"salute", "closed"}));
 }
 
 }  // namespace torlin::app::test

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 #include "app/login_window.h"
 #include "club_template.h"
 #include "records/club_password.h"
@@ -94,7 +94,7 @@ void WindowTest::answerLogin(const QString& name, const QString& password, std::
 
 void WindowTest::logIn(int slot, const QString& name, const QString& password) {
     answerLogin(name, password);
-    CardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
+    presentation::CardsButton* button = slot == 6 ? window_->newPlayerButton() : window_->playerButton(slot);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

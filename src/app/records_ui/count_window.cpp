@@ -1,15 +1,14 @@
 #include "app/records_ui/count_window.h"
 
 #include "app/font_families.h"
+#include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torlin::app {
@@ -100,10 +99,7 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
     layout->addWidget(scroll);
     addEmblems(layout, context, kind, account);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkButton(*this, *layout, context);
 }
 
 QPixmap CountWindow::titleShown() const { return title_->pixmap(); }

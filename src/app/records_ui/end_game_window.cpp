@@ -1,15 +1,14 @@
 #include "app/records_ui/end_game_window.h"
 
 #include "app/font_families.h"
+#include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torlin::app {
@@ -69,10 +68,7 @@ EndGameWindow::EndGameWindow(QWidget* parent, const RecordsUiContext& context, E
         layout->addWidget(lines_[line]);
     }
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(wordText(words::Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkButton(*this, *layout, context);
 }
 
 std::array<QString, 4> EndGameWindow::lines() const {

@@ -1,16 +1,15 @@
 #include "app/records_ui/history_window.h"
 
 #include "app/font_families.h"
+#include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -99,10 +98,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, H
     panes->addWidget(grid_, 1);
     layout->addLayout(panes, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkButton(*this, *layout, context);
     resize(780, 460);
 
     fillFileList();

@@ -21,6 +21,7 @@ struct RecordsUiContext {
     const presentation::ResourceLibrary* own = nullptr;     // the program's own pictures
     const presentation::ResourceLibrary* design = nullptr;  // "QimCGraph1.dll", may be closed
     std::function<void(std::string_view)> playEffect;       // a wave resource by name
+    std::function<void()> salute;                           // before a button acts
 };
 
 }  // namespace torlin::app

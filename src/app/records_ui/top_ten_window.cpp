@@ -1,16 +1,15 @@
 #include "app/records_ui/top_ten_window.h"
 
 #include "app/font_families.h"
+#include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "records/club_list_texts.h"
 #include "records/club_store.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace torlin::app {
@@ -116,10 +115,7 @@ TopTenWindow::TopTenWindow(QWidget* parent, const RecordsUiContext& context) : Q
     auto* view = new QLabel(this);
     view->setPixmap(QPixmap::fromImage(picture_));
     layout->addWidget(view);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(wordText(Word::Ok, context.language), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    addOkButton(*this, *layout, context);
 }
 
 }  // namespace torlin::app

@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <functional>
 
-namespace torlin::app {
+namespace torlin::presentation {
 
 // The owner-drawn button (`CardsButton`): its face is composed from the own resources'
 // button pictures over what the window shows behind it.
@@ -36,4 +36,9 @@ private:
     bool mouseOver_ = false;
 };
 
-}  // namespace torlin::app
+// A button of a dialog: red with a white caption over the dialog's plain background.
+// `salute` runs before the button acts (the click salute, when its setting is on).
+CardsButton* makeDialogButton(QWidget* parent, const ResourceLibrary& ownResources, const QString& caption,
+                              const std::function<void()>& salute);
+
+}  // namespace torlin::presentation

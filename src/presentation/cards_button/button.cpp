@@ -1,4 +1,4 @@
-#include "app/cards_button.h"
+#include "presentation/cards_button/button.h"
 
 #include "presentation/cards_button/look.h"
 #include "presentation/cards_button/painter.h"
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace torlin::app {
+namespace torlin::presentation {
 
 CardsButton::CardsButton(QWidget* parent, const presentation::ResourceLibrary& ownResources, Backdrop behind)
     : QAbstractButton(parent), own_(ownResources), behind_(std::move(behind)) {
@@ -63,4 +63,27 @@ void CardsButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
-}  // namespace torlin::app
+CardsButton* makeDialogButton(QWidget* parent, const ResourceLibrary& ownResources, const QString& caption,
+                              const std::function<void()>& salute) {
+    const auto plain = [parent](const QRect& rect) {
+        QImage behind(rect.size(), QImage::Format_ARGB32_Premultiplied);
+        behind.fill(parent->palette().color(QPalette::Window));
+        return behind;
+    };
+    auto* button = new CardsButton(parent, ownResources, plain);
+    CardsButtonLook look = button->look();
+    look.caption = caption;
+    look.fontColor = Qt::white;
+    look.lightFont = true;
+    look.grayDisabled = true;
+    look.font = parent->font();
+    look.font.setBold(true);
+    button->setLook(look);
+    button->setMinimumSize(100, 30);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Connected first, so the salute plays before the button acts.
+    if (salute) QObject::connect(button, &QAbstractButton::clicked, button, [salute] { salute(); });
+    return button;
+}
+
+}  // namespace torlin::presentation
