@@ -1,8 +1,15 @@
 #include "app/cursor_resources.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QByteArray>
+#include <QComboBox>
+#include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTextEdit>
 
 namespace torlin::app {
 
@@ -56,6 +63,41 @@ std::optional<QCursor> loadCursor(const presentation::ResourceLibrary& library, 
     if (!animated || animated->size() < 12 || animated->substr(0, 4) != "RIFF") return std::nullopt;
     const auto frame = firstFrame(*animated);
     return frame ? cursorFromCurFile(*frame) : std::nullopt;
+}
+
+CursorSet ownCursors(const presentation::ResourceLibrary& library) {
+    const CursorSet system = systemCursors();
+    return {loadCursor(library, "CURARROW").value_or(system.arrow), loadCursor(library, "CURHAND").value_or(system.hand),
+            loadCursor(library, "CURWAIT").value_or(system.wait), loadCursor(library, "CUREDIT").value_or(system.edit)};
+}
+
+CursorSet systemCursors() {
+    return {QCursor(Qt::ArrowCursor), QCursor(Qt::PointingHandCursor), QCursor(Qt::WaitCursor),
+            QCursor(Qt::IBeamCursor)};
+}
+
+CursorDresser::CursorDresser(const presentation::ResourceLibrary& own, const settings::Settings& settings)
+    : own_(ownCursors(own)), system_(systemCursors()), settings_(settings) {}
+
+void CursorDresser::dress(QWidget& window) const {
+    const CursorSet& cursors = current();
+    window.setCursor(cursors.arrow);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QTextEdit*>(child)) {
+            child->setCursor(cursors.edit);
+        } else if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QAbstractSlider*>(child) ||
+                   qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractItemView*>(child)) {
+            child->setCursor(cursors.hand);
+        }
+    }
+}
+
+bool CursorDresser::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow()) dress(*widget);
+    }
+    return false;
 }
 
 }  // namespace torlin::app

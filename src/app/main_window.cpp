@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include "presentation/cards_button/button.h"
-#include "app/cursor_resources.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
 #include "app/records_ui/end_of_game_sequence.h"
@@ -17,6 +16,7 @@
 #include "settings/language.h"
 #include "settings/settings_file.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
@@ -45,11 +45,6 @@ settings::Settings startSettings(const std::filesystem::path& programDir, const 
     return settings;
 }
 
-HandCursors loadHandCursors(const presentation::ResourceLibrary& own) {
-    return {loadCursor(own, "CURARROW").value_or(QCursor(Qt::ArrowCursor)),
-            loadCursor(own, "CURHAND").value_or(QCursor(Qt::PointingHandCursor))};
-}
-
 }  // namespace
 
 MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing)
@@ -60,14 +55,14 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
       sound_(sound),
       notifier_(this),
       catalogue_(settings_, presentation::ownResourceBytes(), options.programDir, notifier_),
+      cursors_(own_, settings_),
       club_(options.programDir, settings_),
       startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines()) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
     centreOnScreen();
     setAutoFillBackground(false);
-    const HandCursors cursors = loadHandCursors(own_);
-    if (settings_.ownMouseCursor) setCursor(cursors.arrow);
+    QApplication::instance()->installEventFilter(&cursors_);
     const auto makeScreenButton = [this](QWidget* screen, presentation::CardsButton::Backdrop backdrop) {
         return makeButton(screen, std::move(backdrop));
     };
@@ -77,7 +72,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                             .showHistory = [this] { showHistory(); },
                             .exit = [this] { close(); }});
     menu_->hide();
-    table_ = new TableScreen(this, settings_, own_, catalogue_, sound_, pacing, cursors,
+    table_ = new TableScreen(this, settings_, own_, catalogue_, sound_, pacing, cursors_,
                              {.makeButton = makeScreenButton,
                               .salute = [this](bool on) { salute(on); },
                               .gameFinished = [this] { finishGame(); }});
@@ -223,10 +218,13 @@ void MainWindow::startGame(const engine::NewGame& game) {
 void MainWindow::finishGame() {
     const records::FinishedGame game = club_.finishedGame(engine().state());
     table_->showWaitNotice(true);
-    const presentation::ResourceLibrary design = openDesignLibrary();
-    const records::EndOfGameRecords written = recordAndAnnounceEndOfGame(
-        this, recordsContext(design), game, records::historyStamp(QDateTime::currentSecsSinceEpoch()));
+    QApplication::setOverrideCursor(cursors_.current().wait);
+    const records::EndOfGameRecords written = records::recordEndOfGame(
+        options_.programDir, game, records::historyStamp(QDateTime::currentSecsSinceEpoch()));
+    QApplication::restoreOverrideCursor();
     table_->showWaitNotice(false);
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    announceEndOfGame(this, recordsContext(design), game, written);
     reportClubWrite(written.club);
     if (!written.historySaved) {
         QMessageBox::critical(this, word(Word::GameName), QStringLiteral("Cann`t save history!"));

@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 #include "app/club_session.h"
+#include "app/cursor_resources.h"
 #include "app/menu_screen.h"
 #include "app/records_ui/history_window.h"
 #include "app/records_ui/records_ui_context.h"
@@ -105,6 +106,7 @@ private:
     presentation::Catalogue catalogue_;
     presentation::WindowGeometry geometry_;
     presentation::EventLoopPacer salutePacer_;
+    CursorDresser cursors_;
     ClubSession club_;
     StartScreen startScreen_;
     QTimer startTimer_;

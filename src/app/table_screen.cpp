@@ -39,12 +39,12 @@ private:
 
 TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                          presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
-                         HandCursors cursors, Hooks hooks)
+                         const CursorDresser& cursors, Hooks hooks)
     : QWidget(parent),
       settings_(settings),
       catalogue_(catalogue),
       sound_(sound),
-      cursors_(std::move(cursors)),
+      cursors_(cursors),
       hooks_(std::move(hooks)),
       painter_(catalogue_, own),
       view_(*this, catalogue_, painter_, sound_, settings_, tick_, pacing),
@@ -251,13 +251,7 @@ void TableScreen::mouseMoveEvent(QMouseEvent* event) {
     const auto slot = ownCardAt(event->position().toPoint());
     const bool mayAct = slot && (engine_.mayMark(*slot) || engine_.mayPlay(*slot));
     // Without the program's own cursors the system's pointing hand says the same.
-    if (settings_.ownMouseCursor) {
-        setCursor(mayAct ? cursors_.hand : cursors_.arrow);
-    } else if (mayAct) {
-        setCursor(Qt::PointingHandCursor);
-    } else {
-        unsetCursor();
-    }
+    setCursor(mayAct ? cursors_.current().hand : cursors_.current().arrow);
 }
 
 void TableScreen::keyPressEvent(QKeyEvent* event) {

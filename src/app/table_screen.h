@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/cards_button/button.h"
+#include "app/cursor_resources.h"
 #include "app/system_random.h"
 #include "app/table_window_view.h"
 #include "engine/engine.h"
@@ -11,19 +12,12 @@
 #include "settings/settings_record.h"
 #include "sound/player.h"
 
-#include <QCursor>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 namespace torlin::app {
-
-// The pointer's two shapes over the own hand.
-struct HandCursors {
-    QCursor arrow;
-    QCursor hand;
-};
 
 // The card table of one game: the painted table, the two action buttons, the game counter,
 // the main tick and the engine, with the own hand answering the mouse and the keys 1-5.
@@ -39,7 +33,7 @@ public:
 
     TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                 presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
-                HandCursors cursors, Hooks hooks);
+                const CursorDresser& cursors, Hooks hooks);
 
     const engine::Engine& engine() const { return engine_; }
     presentation::CardsButton* actionButton() const { return action_; }
@@ -96,7 +90,7 @@ private:
     settings::Settings& settings_;
     presentation::Catalogue& catalogue_;
     sound::SoundPlayer& sound_;
-    HandCursors cursors_;
+    const CursorDresser& cursors_;
     Hooks hooks_;
     presentation::WindowGeometry geometry_;
     SystemRandom random_;

@@ -612,4 +612,28 @@ TEST(FullScreen, TheClientAreaLeavesRoomForTheFrame) {
     EXPECT_EQ(fullScreenClientSize(QSize(1920, 1040), QMargins()), QSize(1920, 1040));
 }
 
+
+// Every window shows the pointer kinds of the setting: the program's own cursors, or the
+// system's hand over buttons and text beam over edit fields.
+TEST_F(WindowTest, WindowsShowTheCursorKindsOfTheSetting) {
+    for (const bool own : {true, false}) {
+        window_ = makeWindow({});
+        window_->settings().ownMouseCursor = own;
+        leaveStartScreen();
+        Qt::CursorShape edit = Qt::ArrowCursor;
+        Qt::CursorShape button = Qt::ArrowCursor;
+        answerNextModal([&](QWidget* modal) {
+            auto* login = dynamic_cast<LoginWindow*>(modal);
+            ASSERT_NE(login, nullptr);
+            edit = login->nameField()->cursor().shape();
+            button = login->findChild<QAbstractButton*>()->cursor().shape();
+            login->reject();
+        });
+        QTest::mouseClick(window_->newPlayerButton(), Qt::LeftButton);
+        EXPECT_EQ(edit, own ? Qt::BitmapCursor : Qt::IBeamCursor) << own;
+        EXPECT_EQ(button, own ? Qt::BitmapCursor : Qt::PointingHandCursor) << own;
+        window_.reset();
+    }
+}
+
 }  // namespace torlin::app::test

@@ -88,7 +88,8 @@ std::optional<ShownEndGame> finishGame(const RecordsUiContext& context, const re
         window->accept();
     });
     poll.start(10);
-    recordAndAnnounceEndOfGame(nullptr, context, game, records::historyStamp(1'765'000'000));
+    announceEndOfGame(nullptr, context, game,
+                      records::recordEndOfGame(context.programDir, game, records::historyStamp(1'765'000'000)));
     return shown;
 }
 

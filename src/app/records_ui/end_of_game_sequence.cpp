@@ -16,10 +16,8 @@ void play(const RecordsUiContext& context, std::string_view effect) {
 
 }  // namespace
 
-records::EndOfGameRecords recordAndAnnounceEndOfGame(QWidget* parent, const RecordsUiContext& context,
-                                                     const records::FinishedGame& game,
-                                                     const records::HistoryStamp& stamp) {
-    const records::EndOfGameRecords written = records::recordEndOfGame(context.programDir, game, stamp);
+void announceEndOfGame(QWidget* parent, const RecordsUiContext& context, const records::FinishedGame& game,
+                       const records::EndOfGameRecords& written) {
     play(context, records::endOfGameSound(game.gameNo, game.result));
     if (written.cycleComplete) {
         EndGameWindow window(parent, context, endGameKindOf(game.club), written.insertion.topTenPlace,
@@ -27,7 +25,6 @@ records::EndOfGameRecords recordAndAnnounceEndOfGame(QWidget* parent, const Reco
         play(context, endGameShow(window.endCase()).sound);
         window.exec();
     }
-    return written;
 }
 
 }  // namespace torlin::app

@@ -7,12 +7,10 @@ class QWidget;
 
 namespace torlin::app {
 
-// After a finished game against the computer or on the local network: records the game,
-// sounds the win or loss of a game inside a cycle, and when the game closed a cycle shows
-// the end-of-game window for the top ten place reached. Write failures are in the result,
-// for the caller to report.
-records::EndOfGameRecords recordAndAnnounceEndOfGame(QWidget* parent, const RecordsUiContext& context,
-                                                     const records::FinishedGame& game,
-                                                     const records::HistoryStamp& stamp);
+// After a finished game against the computer or on the local network has been recorded
+// (`records::recordEndOfGame`): sounds the win or loss of a game inside a cycle, and when the
+// game closed a cycle shows the end-of-game window for the top ten place reached.
+void announceEndOfGame(QWidget* parent, const RecordsUiContext& context, const records::FinishedGame& game,
+                       const records::EndOfGameRecords& written);
 
 }  // namespace torlin::app
