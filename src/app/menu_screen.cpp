@@ -1,6 +1,5 @@
 #include "app/menu_screen.h"
 
-#include "app/balloon_hint.h"
 #include "app/button_designs.h"
 #include "app/caption_colours.h"
 #include "app/font_families.h"
@@ -9,6 +8,7 @@
 #include "app/records_ui/records_text_measure.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
+#include "presentation/attention/hint_balloon.h"
 #include "presentation/catalogue/pictures.h"
 #include "records/club_list_texts.h"
 #include "records/end_of_game.h"
@@ -77,10 +77,10 @@ QString MenuScreen::word(Word row) const { return wordText(row, settings_.langua
 
 void MenuScreen::createHints() {
     constexpr int BottomRight = 3;
-    new BalloonHint(topTenButton_, BottomRight,
+    presentation::attachHintBalloon(topTenButton_, BottomRight,
                     [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
                     [this] {
-                        return BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
+                        return presentation::BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
                                            QString::number(records::GamesPerCycle)};
                     });
 }

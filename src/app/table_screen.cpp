@@ -1,10 +1,10 @@
 #include "app/table_screen.h"
 
-#include "app/balloon_hint.h"
 #include "app/button_designs.h"
 #include "app/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
 #include "app/word_text.h"
+#include "presentation/attention/hint_balloon.h"
 #include "presentation/layout/table.h"
 #include "presentation/layout/table_geometry.h"
 
@@ -69,10 +69,10 @@ void TableScreen::createHints() {
     // The deal counter's picture doubles as the game counter; this keeps its hint.
     gameCounter_ = new QWidget(this);
     constexpr int BottomRight = 3;
-    new BalloonHint(gameCounter_, BottomRight,
+    presentation::attachHintBalloon(gameCounter_, BottomRight,
                     [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
                     [this] {
-                        return BalloonText{gameCounterBalloonTitle(settings_.languageIndex),
+                        return presentation::BalloonText{gameCounterBalloonTitle(settings_.languageIndex),
                                            gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0,
                                                                   settings_.languageIndex)};
                     });

@@ -171,9 +171,7 @@ void Engine::deal(bool newGame) {
     }
     state_.OpeningSeat = openingSeatForDeal();
     state_.Phase = Phase::decision(state_.OpeningSeat);
-    state_.RunningResult =
-        state_.Scores[1] + state_.Scores[2] + state_.Scores[3] - 3 * state_.Scores[4];
-    state_.GeneralScore = state_.GeneralBase + state_.RunningResult;
+    updateRunningResult();
     state_.GameFinished = false;
     resetDealState();
 
@@ -775,9 +773,7 @@ void Engine::sumUpDeal(Send sendFlag) {
         state_.Phase = Stage::GameOver;
         setAction(Caption::ToSumUpOfGame, table_.kind != GameKind::Online || state_.OnlineSeat == 1);
     }
-    state_.RunningResult =
-        state_.Scores[1] + state_.Scores[2] + state_.Scores[3] - 3 * state_.Scores[4];
-    state_.GeneralScore = state_.GeneralBase + state_.RunningResult;
+    updateRunningResult();
     if (showCardsAtEndOfDeal_ && !state_.SoloDeal) {
         for (int seat = 1; seat <= SeatCount; ++seat) {
             for (int slot = 1; slot <= HandSize; ++slot) {
@@ -816,6 +812,12 @@ void Engine::sumUpGame() {
 }
 
 void Engine::nextRound() { deal(false); }
+
+// What the game would give the local player if it ended now: what the others lead it by.
+void Engine::updateRunningResult() {
+    state_.RunningResult = state_.Scores[1] + state_.Scores[2] + state_.Scores[3] - 3 * state_.Scores[LocalSeat];
+    state_.GeneralScore = state_.GeneralBase + state_.RunningResult;
+}
 
 void Engine::dealFrom(const DealSetup& setup) {
     state_.GameNo = setup.gameNo;

@@ -124,6 +124,7 @@ private:
     void completeTrick();
     void clearTableAfterTrick();
     void scoreDeal();
+    void updateRunningResult();
     void showSeatNames(SpeechColour colour);
     void showScoreBox(int seat, ScoreBox box);
     void setAction(Caption caption, bool enabled);

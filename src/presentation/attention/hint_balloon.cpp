@@ -204,4 +204,56 @@ void closeHintBalloons() {
     }
 }
 
+namespace {
+
+constexpr int InformationKind = 1;
+
+// Opens the balloon when the mouse enters its control and closes it when the mouse leaves.
+class HoverBalloon final : public QObject {
+public:
+    HoverBalloon(QWidget* control, int arrowPosition, std::function<QString()> fontName,
+                 std::function<BalloonText()> text)
+        : QObject(control), control_(control), arrowPosition_(arrowPosition), fontName_(std::move(fontName)),
+          text_(std::move(text)) {
+        control_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::Enter) {
+            // The balloon filters its control's events too; adding a filter while Qt walks the
+            // control's filters would hand this event back to us, so the balloon opens afterwards.
+            entered_ = true;
+            QTimer::singleShot(0, this, [this] { showBalloon(); });
+        } else if (watched == control_ && event->type() == QEvent::Leave) {
+            entered_ = false;
+            closeHintBalloons();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void showBalloon() {
+        if (!entered_) return;
+        entered_ = false;
+        const BalloonText shown = text_();
+        HintBalloonStyle style;
+        style.fontName = fontName_();
+        ShowHintBalloon(shown.title, shown.text, control_, arrowPosition_, InformationKind, style);
+    }
+
+    QWidget* control_;
+    int arrowPosition_;
+    std::function<QString()> fontName_;
+    std::function<BalloonText()> text_;
+    bool entered_ = false;
+};
+
+}  // namespace
+
+void attachHintBalloon(QWidget* control, int arrowPosition, std::function<QString()> fontName,
+                       std::function<BalloonText()> text) {
+    new HoverBalloon(control, arrowPosition, std::move(fontName), std::move(text));
+}
+
 }  // namespace torlin::presentation

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace torlin::presentation {
 
@@ -70,5 +71,15 @@ HintBalloon* ShowHintBalloon(const QString& title, const QString& text, QWidget*
 HintBalloon* showPictureBalloon(const QImage& picture, QWidget* control, int arrowPosition,
                                 const HintBalloonStyle& style = {});
 void closeHintBalloons();
+
+struct BalloonText {
+    QString title;
+    QString text;
+};
+
+// While the mouse is over `control` a balloon shows the text that `text` gives at that
+// moment, in the font that `fontName` names; leaving the control closes every balloon.
+void attachHintBalloon(QWidget* control, int arrowPosition, std::function<QString()> fontName,
+                       std::function<BalloonText()> text);
 
 }  // namespace torlin::presentation

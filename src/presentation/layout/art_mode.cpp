@@ -1,16 +1,18 @@
 #include "presentation/layout/art_mode.h"
 
+#include "presentation/layout/card_sizes.h"
+
 namespace torlin::presentation {
 
 CardCell cardCellFor(double scale, bool wideFaces) {
     if (scale >= 2.0) {
-        return {ArtMode::LargeUnscaled, wideFaces ? 146 : 126, 198};
+        return {ArtMode::LargeUnscaled, wideFaces ? WideFaceWidth : NarrowFaceWidth, LargeFaceHeight};
     }
     if (scale >= 1.3) {
-        const int designWidth = wideFaces ? 71 : 61;
-        return {ArtMode::LargeScaled, roundHalfEven(designWidth * scale), roundHalfEven(96 * scale)};
+        const int designWidth = wideFaces ? SmallCellWidth : NarrowCellWidth;
+        return {ArtMode::LargeScaled, roundHalfEven(designWidth * scale), roundHalfEven(SmallCellHeight * scale)};
     }
-    return {ArtMode::Small, 71, 96};
+    return {ArtMode::Small, SmallCellWidth, SmallCellHeight};
 }
 
 int narrowShiftFor(WindowSizeMode mode, bool wideFaces) {

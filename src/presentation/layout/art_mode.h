@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/layout/card_sizes.h"
 #include "presentation/layout/window_size.h"
 
 namespace torlin::presentation {
@@ -14,8 +15,8 @@ enum class ArtMode {
 // The card cell: one card's place on the table.
 struct CardCell {
     ArtMode artMode = ArtMode::Small;
-    int width = 71;
-    int height = 96;
+    int width = SmallCellWidth;
+    int height = SmallCellHeight;
 
     bool isLargeArt() const { return artMode != ArtMode::Small; }
 };

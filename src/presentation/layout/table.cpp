@@ -1,5 +1,7 @@
 #include "presentation/layout/table.h"
 
+#include "presentation/layout/card_sizes.h"
+
 #include <cstddef>
 
 namespace torlin::presentation {
@@ -11,7 +13,7 @@ struct DesignBox {
 };
 
 constexpr int HandDesignWidth = 190;
-constexpr int HandDesignHeight = 96;
+constexpr int HandDesignHeight = SmallCellHeight;
 constexpr std::array<PixelPoint, 4> HandOrigins = {{{10, 178}, {285, 8}, {560, 178}, {285, 395}}};
 constexpr std::array<DesignBox, 4> ScoreBoxes = {
     {{28, 300, 183, 395}, {123, 8, 278, 103}, {578, 300, 733, 395}, {123, 400, 278, 495}}};

@@ -3,6 +3,7 @@
 #include "presentation/catalogue/large_face.h"
 #include "presentation/catalogue/pictures.h"
 #include "presentation/catalogue/resample_image.h"
+#include "presentation/layout/card_sizes.h"
 #include "presentation/layout/table_geometry.h"
 
 #include <QFontMetrics>
@@ -258,7 +259,7 @@ void TablePainter::drawDeck(engine::CardCode trumpCard, char trumpSuit, int next
             if (catalogue_.cardCell().isLargeArt()) {
                 painter.drawImage(QRect(back.x, back.y, catalogue_.cardHeight(), catalogue_.cardWidth()), turned);
             } else {
-                drawCardOutline(painter, back.x, back.y, 96, 71);
+                drawCardOutline(painter, back.x, back.y, SmallCellHeight, SmallCellWidth);
                 painter.drawImage(back.x + 1, back.y + 1, turned);
             }
         }

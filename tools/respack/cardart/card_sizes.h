@@ -1,13 +1,15 @@
 #pragma once
 
+#include "presentation/layout/card_sizes.h"
+
 #include <QSize>
 
 namespace torlin::respack::cardart {
 
 // Faces and backs share their sizes; turned backs swap width and height.
-inline constexpr QSize smallCard{69, 94};
-inline constexpr QSize wideLargeCard{146, 198};
-inline constexpr QSize narrowLargeCard{126, 198};
+inline constexpr QSize smallCard{presentation::SmallCardWidth, presentation::SmallCardHeight};
+inline constexpr QSize wideLargeCard{presentation::WideFaceWidth, presentation::LargeFaceHeight};
+inline constexpr QSize narrowLargeCard{presentation::NarrowFaceWidth, presentation::LargeFaceHeight};
 inline constexpr int smallSymbol = 20;
 inline constexpr int largeSymbol = 40;
 

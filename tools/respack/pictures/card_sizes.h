@@ -1,12 +1,14 @@
 #pragma once
 
+#include "presentation/layout/card_sizes.h"
+
 #include <QSize>
 
 namespace torlin::respack::pictures {
 
 // The card picture sizes of the small window and of the larger ones.
-inline constexpr QSize smallCard{69, 94};
-inline constexpr QSize largeCard{146, 198};
+inline constexpr QSize smallCard{presentation::SmallCardWidth, presentation::SmallCardHeight};
+inline constexpr QSize largeCard{presentation::WideFaceWidth, presentation::LargeFaceHeight};
 
 // The corner radius of a card drawn at this size.
 inline double cardCornerRadius(QSize card) { return card.width() * 0.07; }
