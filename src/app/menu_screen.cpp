@@ -77,12 +77,11 @@ QString MenuScreen::word(Word row) const { return wordText(row, settings_.langua
 
 void MenuScreen::createHints() {
     constexpr int BottomRight = 3;
-    presentation::attachHintBalloon(topTenButton_, BottomRight,
-                    [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
-                    [this] {
-                        return presentation::BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
-                                           QString::number(records::GamesPerCycle)};
-                    });
+    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    presentation::attachHintBalloon(topTenButton_, BottomRight, font1, [this] {
+        return presentation::BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
+                                         QString::number(records::GamesPerCycle)};
+    });
 }
 
 QImage MenuScreen::backdrop(const QRect& rect) const {

@@ -69,13 +69,13 @@ void TableScreen::createHints() {
     // The deal counter's picture doubles as the game counter; this keeps its hint.
     gameCounter_ = new QWidget(this);
     constexpr int BottomRight = 3;
-    presentation::attachHintBalloon(gameCounter_, BottomRight,
-                    [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); },
-                    [this] {
-                        return presentation::BalloonText{gameCounterBalloonTitle(settings_.languageIndex),
-                                           gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0,
-                                                                  settings_.languageIndex)};
-                    });
+    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    presentation::attachHintBalloon(gameCounter_, BottomRight, font1, [this] {
+        const int language = settings_.languageIndex;
+        return presentation::BalloonText{
+            gameCounterBalloonTitle(language),
+            gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0, language)};
+    });
 }
 
 void TableScreen::letComputerPlayOwnSeat() {
