@@ -211,7 +211,7 @@ void Engine::deal(bool newGame) {
     setTickInterval(ComputerPaceMs);
     tickRunning_ = false;
     view_.stopTick();
-    view_.setHelpTopic(HelpTopicDeal);
+    showHelpTopic(HelpTopicDeal);
 }
 
 void Engine::layOutDeck() {
@@ -311,7 +311,7 @@ bool Engine::beginEnabledHere() const {
 void Engine::tick() {
     const BusyGuard guard(busy_);
     if (!guard.entered() || !state_.GameRunning) return;
-    if (const int topic = helpTopicFor(state_.Phase)) view_.setHelpTopic(topic);
+    if (const int topic = helpTopicFor(state_.Phase)) showHelpTopic(topic);
     if (state_.Started != DealStart::Begun) return;
     const int seat = state_.Phase.seat();
     if (state_.Phase.is(Stage::Decision)) {
@@ -871,6 +871,13 @@ void Engine::setTickInterval(int ms) {
     if (tickInterval_ == ms) return;
     tickInterval_ = ms;
     view_.setTickInterval(ms);
+}
+
+// The window hears of a topic only when it changes: the tick asks every 200 ms.
+void Engine::showHelpTopic(int topic) {
+    if (topic == helpTopic_) return;
+    helpTopic_ = topic;
+    view_.setHelpTopic(topic);
 }
 
 void Engine::startTick() {

@@ -131,6 +131,7 @@ private:
     void setSecond(Caption caption, bool enabled);
     void setTickInterval(int ms);
     void startTick();
+    void showHelpTopic(int topic);
     void send(const StepMessage& message, Send sendFlag);
     void computerCard(int seat);
 
@@ -147,6 +148,7 @@ private:
     bool showCardsAtEndOfDeal_ = false;
     bool firstDealMessage_ = false;
     std::optional<Deck> replayDeck_;
+    int helpTopic_ = 0;
 };
 
 }  // namespace torlin::engine
