@@ -86,7 +86,6 @@ TablePainter::TablePainter(const Catalogue& catalogue, const ResourceLibrary& ow
 void TablePainter::layOut(const TableLayout& layout, const FontScales& fontScales, const QString& decorFamily,
                           const QString& serifFamily) {
     layout_ = layout;
-    for (auto& seatMarks : slotMarks_) seatMarks.fill(NoMark);
     underWaitNotice_ = QImage();
     fontScales_ = fontScales;
     decorFamily_ = decorFamily;
@@ -221,12 +220,13 @@ void TablePainter::drawHand(int seat, const engine::HandRow& hand, int count, bo
     const std::vector<int> positions = handCardPositions(area.width, catalogue_.cardWidth(), count);
     QPainter painter(&canvas_);
     painter.translate(area.left, area.top);
-    const auto& marks = slotMarks_[static_cast<std::size_t>(seat - 1)];
     for (int slot = 1; slot <= count; ++slot) {
         const int x = positions[static_cast<std::size_t>(slot - 1)];
         if (facesShown) {
             drawCardCell(painter, x, 0, hand.cards[slot]);
-            drawCardCell(painter, x, 0, {OverlayPrefix, marks[static_cast<std::size_t>(slot)]});
+            // A slot's mark is the letter of its colour; 0 is no mark.
+            const char mark = hand.marks[slot] == 0 ? NoMark : static_cast<char>(hand.marks[slot]);
+            drawCardCell(painter, x, 0, {OverlayPrefix, mark});
         } else if (hand.cards[slot] != engine::EmptyCard) {
             drawBack(painter, x, 0);
         }
@@ -235,11 +235,6 @@ void TablePainter::drawHand(int seat, const engine::HandRow& hand, int count, bo
     for (int slot = 1; slot <= count; ++slot) {
         if (marked[static_cast<std::size_t>(slot)]) invertMark(painter, positions, static_cast<std::size_t>(slot - 1));
     }
-}
-
-void TablePainter::setSlotMark(int seat, int slot, char mark) {
-    if (seat < 1 || seat > engine::SeatCount || slot < 1 || slot > engine::CardCount) return;
-    slotMarks_[static_cast<std::size_t>(seat - 1)][static_cast<std::size_t>(slot)] = mark;
 }
 
 void TablePainter::clearDeck() { paintBackground(layout_.deck); }

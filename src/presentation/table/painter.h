@@ -41,7 +41,6 @@ public:
     std::vector<int> handPositions(int count) const;
     // A colour letter laid over a hand card as the overlay "X" + mark; '#' for none. Every
     // mark is cleared when the table is laid out.
-    void setSlotMark(int seat, int slot, char mark);
 
     // The notice over the middle of the window; hiding it puts back what it covered.
     void showWaitNotice(const QString& text);
@@ -66,7 +65,6 @@ private:
     QString serifFamily_;
     QImage canvas_;
     // Per seat, slots 1..36.
-    std::array<std::array<char, 37>, 4> slotMarks_{};
     PixelRect waitNotice_;
     QImage underWaitNotice_;
 };

@@ -137,11 +137,11 @@ TEST_F(TablePainterTest, EveryOverlayLetterHasItsColour) {
     }
 }
 
-TEST_F(TablePainterTest, SlotMarksTintHandCardsUntilTheNextDeal) {
+TEST_F(TablePainterTest, SlotMarksTintTheFaceUpCardsOfAHand) {
     TablePainter& painter = painterFor(WindowSizeMode::Small);
     engine::HandRow hand;
     for (int slot = 1; slot <= engine::HandSize; ++slot) {
-        hand.put(slot, {engine::cardFromNumber(slot * 3), 1, 0});
+        hand.put(slot, {engine::cardFromNumber(slot * 3), 1, static_cast<std::uint8_t>(slot == 2 ? 'g' : 0)});
     }
     const PixelRect& area = painter.layout().hands[0];
     const std::vector<int> positions = painter.handPositions(engine::HandSize);
@@ -151,7 +151,6 @@ TEST_F(TablePainterTest, SlotMarksTintHandCardsUntilTheNextDeal) {
     };
     const auto faceOf = [&](int slot) { return catalogue_.facePicture(hand.cards[slot])->pixel(10, 47) | 0xFF000000u; };
 
-    painter.setSlotMark(1, 2, 'g');
     painter.drawHand(1, hand, engine::HandSize, true, {});
     EXPECT_EQ(shown(2), colourOf("GCardGreenSm").rgb());
     EXPECT_EQ(shown(1), faceOf(1));
@@ -161,7 +160,7 @@ TEST_F(TablePainterTest, SlotMarksTintHandCardsUntilTheNextDeal) {
     EXPECT_EQ(shown(2), catalogue_.backPicture(catalogue_.backIndex(), false).pixel(9, 47) | 0xFF000000u)
         << "backs carry no marks";
 
-    painter.layOut(painter.layout(), settings_.fontScales, QStringLiteral("Comic Neue"), QStringLiteral("Comic Neue"));
+    hand.marks[2] = 0;
     painter.drawHand(1, hand, engine::HandSize, true, {});
     EXPECT_EQ(shown(2), faceOf(2));
 }
