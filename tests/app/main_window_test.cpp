@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "app/autopilot.h"
+#include "app/caption_colours.h"
 
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
@@ -569,6 +570,27 @@ TEST_F(WindowTest, TheMenuCaptionCyclesThroughItsColours) {
     }
     EXPECT_EQ(schemes, (std::vector<int>{2, 3, 4, 5, 6, 7, 1}));
     EXPECT_EQ(previous, first);
+}
+
+// The seven schemes on one reddish pixel, and a pixel that is not reddish for the orange one.
+TEST(CaptionColours, EachSchemeRecoloursEveryPixel) {
+    const struct {
+        QRgb in;
+        int scheme;
+        QRgb out;
+    } cases[] = {
+        {qRgb(200, 100, 50), 1, qRgb(200, 100, 50)},  {qRgb(200, 100, 50), 2, qRgb(200, 101, 35)},
+        {qRgb(200, 30, 90), 2, qRgb(200, 93, 21)},     {qRgb(100, 150, 50), 2, qRgb(100, 150, 50)},
+        {qRgb(200, 100, 50), 3, qRgb(200, 200, 50)},  {qRgb(200, 100, 50), 4, qRgb(100, 200, 50)},
+        {qRgb(200, 100, 50), 5, qRgb(50, 200, 200)},  {qRgb(200, 100, 50), 6, qRgb(50, 100, 200)},
+        {qRgb(200, 100, 50), 7, qRgb(200, 100, 200)},
+    };
+    for (const auto& c : cases) {
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        pixel.setPixel(0, 0, c.in);
+        EXPECT_EQ(captionInColours(pixel, c.scheme).pixel(0, 0), c.out) << "scheme " << c.scheme;
+    }
+    EXPECT_EQ(nextCaptionColourScheme(7), 1);
 }
 
 // Position 1 of the club file's check line holding "1" starts the program in Russian.
