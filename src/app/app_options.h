@@ -9,7 +9,7 @@ namespace torlin::app {
 
 // What the command line asks of the program.
 struct AppOptions {
-    std::filesystem::path programDir{};     // --home; empty: the executable's folder, known to main
+    std::filesystem::path programDir{};     // --home; empty: main chooses the folder
     bool selfPlay = false;                  // the computer moves seat 4 too and plays one game
     std::filesystem::path screenshotDir{};  // empty: no screenshots
 };

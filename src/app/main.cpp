@@ -2,6 +2,7 @@
 #include "app/app_options.h"
 #include "app/autopilot.h"
 #include "app/main_window.h"
+#include "app/program_folder.h"
 #include "presentation/resources/own_resources.h"
 #include "sound/audio_sink_output.h"
 #include "sound/library_player.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torlin"));
     torlin::app::AppOptions options = *parsed.options;
-    if (options.programDir.empty()) options.programDir = QCoreApplication::applicationDirPath().toStdString();
+    options.programDir =
+        torlin::app::settleProgramFolder(options.programDir, QCoreApplication::applicationDirPath().toStdString());
     torlin::sound::AudioSinkOutput output;
     torlin::sound::LibrarySoundPlayer sound(
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()),

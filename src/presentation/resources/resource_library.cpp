@@ -4,6 +4,7 @@
 #include "presentation/resources/little_endian.h"
 #include "presentation/resources/pe_format.h"
 #include "storage/atomic_file.h"
+#include "storage/data_folders.h"
 
 namespace torlin::presentation {
 
@@ -24,7 +25,10 @@ ResourceLibrary ResourceLibrary::openByName(std::string_view fileName, const fs:
     Status failure = Status::Missing;
     // Downloaded libraries are stored beside the program's folder, which is the current
     // folder's parent only when the program was started from its own folder.
-    for (const fs::path& candidate : {programDir / name, name, ".." / name, programDir / ".." / name}) {
+    std::vector<fs::path> candidates{programDir / name, name, ".." / name, programDir / ".." / name};
+    // An installed game keeps its libraries in the shared data folders.
+    for (const fs::path& folder : storage::installedDataFolders()) candidates.push_back(folder / name);
+    for (const fs::path& candidate : candidates) {
         ResourceLibrary library = openFile(candidate);
         if (library.isOpen()) {
             return library;
