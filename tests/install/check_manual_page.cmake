@@ -1,0 +1,37 @@
+# Checks that the manual page PAGE names exactly the options PROGRAM's --help prints, each
+# with its value's name.
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --help failed: ${result}")
+endif()
+file(READ ${PAGE} page)
+# troff writes a minus as "\-" and alternates fonts between quoted words; unquoted and with
+# single blanks, a tag reads as the help prints it: "-h, --help", "--games N".
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX REPLACE "\n\\.B[IR]? " "\n" page "${page}")
+string(REPLACE "\"" "" page "${page}")
+string(REGEX REPLACE " +" " " page "${page}")
+string(REPLACE " ," "," page "${page}")
+
+# Help lines read "  -h, --help  Text" or "  --games <N>  Text".
+string(REGEX MATCHALL "\n  (-[a-z], )?--[a-z-]+( <[^>]+>)?" help_options "${help}")
+string(REGEX MATCHALL "\n\\.TP\n(-[a-z], )?--[a-z-]+( [^\n ]+)?" page_options "${page}")
+set(from_help)
+foreach(option ${help_options})
+  string(REGEX REPLACE "^\n  " "" option "${option}")
+  string(REGEX REPLACE "[<>]" "" option "${option}")
+  list(APPEND from_help "${option}")
+endforeach()
+set(from_page)
+foreach(option ${page_options})
+  string(REGEX REPLACE "^\n\\.TP\n" "" option "${option}")
+  list(APPEND from_page "${option}")
+endforeach()
+if(NOT from_help)
+  message(FATAL_ERROR "found no options in the help of ${PROGRAM}")
+endif()
+if(NOT from_help STREQUAL from_page)
+  list(JOIN from_help "\n  " help_lines)
+  list(JOIN from_page "\n  " page_lines)
+  message(FATAL_ERROR "--help prints:\n  ${help_lines}\nthe manual page lists:\n  ${page_lines}")
+endif()
