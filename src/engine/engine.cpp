@@ -127,13 +127,13 @@ void Engine::startNewGame(const NewGame& game) {
         state_.seatNames[LocalSeat] = trimmedRight(game.playerName);
     }
     state_.AwaitFirstDeal = table_.kind == GameKind::LanClient;
-        deal(true);
+    deal(true);
 }
 
 void Engine::receiveDeal(const Deck& deck, int initialScore) {
     state_.deck = deck;
     state_.InitialScore = initialScore;
-        if (state_.AwaitFirstDeal) {
+    if (state_.AwaitFirstDeal) {
         // The waiting table counted this deal already. Its scores came from this machine's own
         // setting; the host's initial score is the one every table must play with.
         state_.AwaitFirstDeal = false;
@@ -150,7 +150,7 @@ void Engine::receiveOnlineDeal(const Deck& deck, const NewGame& game) {
     for (HandRow& row : state_.hands) row.clear();
     state_.InitialScore = 20;
     state_.PlayerSlot = 8;
-        if (state_.GameNo == 0) {
+    if (state_.GameNo == 0) {
         startNewGame(game);
     } else {
         deal(false);
@@ -299,7 +299,8 @@ bool Engine::beginEnabledHere() const {
         case GameKind::SinglePlayer: return true;
         case GameKind::LanHost:
             return state_.OpeningSeat == LocalSeat || !state_.HumanSeat[state_.OpeningSeat];
-        case GameKind::LanClient:
+        // A client's button acts only on a dealt table, never on one still waiting for the host.
+        case GameKind::LanClient: return !state_.AwaitFirstDeal && state_.OpeningSeat == LocalSeat;
         case GameKind::Online: return state_.OpeningSeat == LocalSeat;
     }
     return false;
@@ -500,7 +501,7 @@ void Engine::decisionStep(Mover mover, Choice choice, Send sendFlag) {
 void Engine::exchangeStart(Send sendFlag) {
     state_.Phase = Phase::exchange(state_.OpeningSeat);
     state_.StepCount = 1;
-        setAction(action_.caption, false);
+    setAction(action_.caption, false);
     if (state_.OpeningSeat == LocalSeat && state_.Plays[LocalSeat] &&
         state_.HumanSeat[LocalSeat]) {
         view_.drawSpeech(LocalSeat, Speech::CommunicateCards, SpeechColour::Blue);

@@ -63,6 +63,8 @@ public:
     const ButtonState& secondButton() const { return second_; }
     bool tickRunning() const { return tickRunning_; }
     int tickInterval() const { return tickInterval_; }
+    // A step is running; received messages wait for it to end.
+    bool busy() const { return busy_; }
 
     // Starting deals.
     void startNewGame(const NewGame& game);

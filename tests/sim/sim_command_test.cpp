@@ -68,6 +68,15 @@ TEST(SimCommand, BadOptionsGetOneLineAndExitCodeTwo) {
         {"--games", "Missing value after '--games'"},
         {"--quiet --deck", "Missing value after '--deck'"},
         {"--frobnicate --help", "frobnicate"},
+        {"--lan-host 0", "--lan-host needs a port from 1 to 65535"},
+        {"--lan-host 70000", "--lan-host needs a port"},
+        {"--lan-host 5000 --players 5", "--players goes with --lan-host: 2, 3 or 4"},
+        {"--lan-join 127.0.0.1 --name Bea", "--lan-join needs ADDR:PORT"},
+        {"--lan-join 127.0.0.1:5000", "--lan-join needs --name"},
+        {"--lan-join 127.0.0.1:5000 --name Bea --players 3", "--players goes with --lan-host"},
+        {"--lan-host 5000 --lan-join 127.0.0.1:5000", "exclude each other"},
+        {"--lan-host 5000 --games 2", "one game"},
+        {"--name Bea", "go with --lan-host or --lan-join"},
     };
     for (const Case& test : bad) {
         const SimRun run = runSim(test.arguments);
@@ -100,9 +109,11 @@ TEST(SimCommand, HelpListsEveryOptionOnOneLine) {
         // Each line names an option and says what it does; a description too long wraps onto a
         // line of its own.
         const std::regex optionLine(R"re(  (-\w, )?--[a-z-]+( <[^>]+>)?  +\S.*)re");
+        const std::regex wrappedLine(R"re( {20,}\S.*)re");
         std::vector<std::string> named;
         std::istringstream lines(run.out.substr(options + 10));
         for (std::string line; std::getline(lines, line);) {
+            if (std::regex_match(line, wrappedLine)) continue;
             if (!std::regex_match(line, optionLine)) {
                 ADD_FAILURE() << "not an option with its description: " << line;
                 continue;
@@ -111,7 +122,8 @@ TEST(SimCommand, HelpListsEveryOptionOnOneLine) {
             named.push_back(line.substr(dashes, line.find(' ', dashes) - dashes));
         }
         const std::vector<std::string> every = {"--help", "--version", "--games", "--seed", "--initial-score",
-            "--first-game-no", "--deck", "--game-no", "--deal-no", "--scores", "--quiet", "--readable"};
+            "--first-game-no", "--deck", "--game-no", "--deal-no", "--scores", "--quiet", "--readable", "--lan-host",
+            "--players", "--lan-join", "--name", "--connect-timeout"};
         EXPECT_EQ(named, every);
     }
 }

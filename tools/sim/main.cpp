@@ -1,9 +1,11 @@
 // torlin-sim: the computer plays every seat through the same engine as the game window.
 #include "sim/deal_output.h"
+#include "sim/lan_play.h"
 #include "sim/seeded_random.h"
 #include "sim/self_play.h"
 #include "sim/sim_options.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <exception>
 #include <iostream>
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const SimOptions& options = *parsed.options;
+    if (options.lan) {
+        QCoreApplication application(argc, argv);
+        return playLanGame(*options.lan, options.initialScore, options.seed);
+    }
     std::ios::sync_with_stdio(false);
     long deals = 0;
     const DealSink print = [&](const DealRecord& deal) {

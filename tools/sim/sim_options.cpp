@@ -42,6 +42,12 @@ bool isDeckPermutation(std::vector<int> numbers) {
 
 ParsedOptions fail(std::string message) { return {std::nullopt, {}, std::move(message)}; }
 
+std::optional<std::uint16_t> parsePort(const std::string& text) {
+    const auto number = parseNumber<int>(text);
+    if (!number || *number < 1 || *number > 65535) return std::nullopt;
+    return static_cast<std::uint16_t>(*number);
+}
+
 }  // namespace
 
 ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
@@ -56,10 +62,20 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
     const QCommandLineOption scores("scores", "With --deck: seats 1 to 4's scores before the deal.", "A,B,C,D");
     const QCommandLineOption quiet("quiet", "Print no deals, only one summary line at the end.");
     const QCommandLineOption readable("readable", "Tell each deal in plain text instead of JSON.");
+    const QCommandLineOption lanHost("lan-host", "Host one local-network game on this port; the computer plays the own seat.",
+                                     "PORT");
+    const QCommandLineOption players("players", "With --lan-host: people at the table, 2 to 4 (default 2).", "N");
+    const QCommandLineOption lanJoin("lan-join", "Join the local-network game at this address; the computer plays the own seat.",
+                                     "ADDR:PORT");
+    const QCommandLineOption playerName("name", "The own player's name in a local-network game.", "NAME");
+    const QCommandLineOption connectTimeout("connect-timeout",
+                                            "With --lan-join: seconds to keep trying to reach the host (default 10).",
+                                            "SECONDS");
     cli::ProgramCommandLine commandLine("torlin-sim",
                                         "The computer plays every seat, game after game; each deal is one JSON line.");
     QCommandLineParser& parser = commandLine.parser();
-    parser.addOptions({games, seed, initialScore, firstGameNo, deck, gameNo, dealNo, scores, quiet, readable});
+    parser.addOptions({games, seed, initialScore, firstGameNo, deck, gameNo, dealNo, scores, quiet, readable, lanHost,
+                       players, lanJoin, playerName, connectTimeout});
 
     QStringList words;
     for (const std::string& argument : arguments) words.append(QString::fromStdString(argument));
@@ -106,6 +122,41 @@ ParsedOptions parseSimOptions(const std::vector<std::string>& arguments) {
         const auto numbers = parseList(parser.value(scores).toStdString());
         if (!numbers || numbers->size() != 4) return fail("--scores needs four whole numbers");
         options.scores = std::array<int, 4>{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+    }
+    if (parser.isSet(lanHost) && parser.isSet(lanJoin)) return fail("--lan-host and --lan-join exclude each other");
+    if (parser.isSet(lanHost) || parser.isSet(lanJoin)) {
+        if (options.deck || parser.isSet(games)) return fail("a local-network game is one game from shuffled deals");
+        LanOptions lan;
+        lan.host = parser.isSet(lanHost);
+        if (lan.host) {
+            const auto port = parsePort(parser.value(lanHost).toStdString());
+            if (!port) return fail("--lan-host needs a port from 1 to 65535");
+            lan.port = *port;
+            lan.name = "Host";
+        } else {
+            const std::string target = parser.value(lanJoin).toStdString();
+            const std::size_t colon = target.rfind(':');
+            const auto port = colon == std::string::npos ? std::nullopt : parsePort(target.substr(colon + 1));
+            if (!port || colon == 0) return fail("--lan-join needs ADDR:PORT");
+            lan.address = target.substr(0, colon);
+            lan.port = *port;
+            if (!parser.isSet(playerName)) return fail("--lan-join needs --name");
+        }
+        if (parser.isSet(players)) {
+            const auto number = parseNumber<int>(parser.value(players).toStdString());
+            if (!lan.host || !number || *number < 2 || *number > 4) return fail("--players goes with --lan-host: 2, 3 or 4");
+            lan.players = *number;
+        }
+        if (parser.isSet(connectTimeout)) {
+            const auto seconds = parseNumber<int>(parser.value(connectTimeout).toStdString());
+            if (lan.host || !seconds || *seconds < 0) return fail("--connect-timeout goes with --lan-join: whole seconds");
+            lan.connectTimeoutSeconds = *seconds;
+        }
+        if (parser.isSet(playerName)) lan.name = parser.value(playerName).toStdString();
+        if (lan.name.empty()) return fail("--name must not be empty");
+        options.lan = lan;
+    } else if (parser.isSet(players) || parser.isSet(playerName) || parser.isSet(connectTimeout)) {
+        return fail("--players, --name and --connect-timeout go with --lan-host or --lan-join");
     }
     const bool dealPositionGiven = parser.isSet(gameNo) || parser.isSet(dealNo) || parser.isSet(scores);
     if (!options.deck && dealPositionGiven) {

@@ -8,6 +8,16 @@
 
 namespace torlin::sim {
 
+// One seat of a local-network game, played by the computer over real sockets.
+struct LanOptions {
+    bool host = true;
+    std::string address;  // join: the host's address
+    std::uint16_t port = 0;
+    int players = 2;      // host: people at the table, 2..4
+    std::string name;
+    int connectTimeoutSeconds = 10;  // join: how long to keep trying
+};
+
 struct SimOptions {
     int games = 1;
     std::uint64_t seed = 1;
@@ -19,6 +29,7 @@ struct SimOptions {
     std::optional<std::array<int, 4>> scores;
     bool quiet = false;
     bool readable = false;
+    std::optional<LanOptions> lan;
 };
 
 // Either options to run with, or an answer: `output` (help, version) for stdout and exit code 0,
