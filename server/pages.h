@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+
+namespace torlin::server {
+
+struct PageSettings {
+    QString dataDir;  // photos/, musik/, downloads/, news.html, adverts.txt
+    // The addresses the remote configuration hands out (plain; enciphered on the page).
+    std::string topTenAddress;
+    std::string statisticsAddress;
+    std::string accountAddress;
+    bool chatPaused = false;
+    bool topTenPaused = false;
+    int newsNumber = 0;  // when the data folder has no news.html of its own
+};
+
+struct Page {
+    int status = 404;
+    QByteArray body;
+    QByteArray mimeType = "text/plain";
+};
+
+// The GET pages, by path:
+//   /config.txt                   the remote configuration: its markers and enciphered addresses
+//   /news.html                    the news page with "QimNews" and five digits
+//   /get_ip.php                   the caller's address as the server sees it
+//   /photos/<nick>.jpg            an account's photo, only when it is a 200 x 250 JPEG
+//   /musik/_playlist.html, /musik/<track>, /adverts.txt, /downloads/vezer/cards/<file>
+//                                 files of the data folder
+Page answerGet(const QString& path, const QString& remoteAddress, const PageSettings& settings);
+
+// The remote configuration's text (also for --print-addresses).
+std::string remoteConfiguration(const PageSettings& settings);
+
+}  // namespace torlin::server
