@@ -40,6 +40,22 @@ std::optional<engine::NewGame> ClubSession::seat(int slot, const std::string& na
                            .playerName = name};
 }
 
+namespace {
+
+// A network game with other people is recorded under the people's names, from seat 4 down.
+std::string historyName(const engine::GameState& state) {
+    std::string names;
+    int people = 0;
+    for (int seat = engine::SeatCount; seat >= 1; --seat) {
+        if (!state.LanGame || !state.HumanSeat[seat]) continue;
+        names += (names.empty() ? "" : "/") + engine::trimmedRight(state.seatNames[seat]);
+        ++people;
+    }
+    return people >= 2 ? names : engine::trimmedRight(state.seatNames[engine::LocalSeat]);
+}
+
+}  // namespace
+
 records::FinishedGame ClubSession::finishedGame(const engine::GameState& state) const {
     const std::string& name = state.seatNames[engine::LocalSeat];
     return {.club = seatedKind_,
@@ -50,7 +66,7 @@ records::FinishedGame ClubSession::finishedGame(const engine::GameState& state) 
             .gameNo = state.GameNo,
             .result = state.Scores[engine::LocalSeat],
             .generalScore = state.GeneralScore,
-            .historyName = engine::trimmedRight(name)};
+            .historyName = historyName(state)};
 }
 
 records::TCount ClubSession::gameCount(const engine::GameState& state) const {

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/waiting_window.h"
+
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
@@ -75,7 +77,11 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     table_ = new TableScreen(this, settings_, own_, catalogue_, sound_, pacing, cursors_,
                              {.makeButton = makeScreenButton,
                               .salute = [this](bool on) { salute(on); },
-                              .gameFinished = [this] { finishGame(); }});
+                              .gameFinished = [this] { finishGame(); },
+                              .sendChat =
+                                  [this](const std::string& text) {
+                                      if (session_) session_->sendChat(text);
+                                  }});
     table_->hide();
     connect(&startTimer_, &QTimer::timeout, this, [this] {
         ++startTick_;
@@ -198,10 +204,106 @@ void MainWindow::choosePlayer(int slot) {
     const LoginMode mode = record ? LoginMode::ClubPlayer : LoginMode::NewPlayer;
     LoginWindow login(this, mode, record ? record->name : settings_.nameOfPlayer,
                       record ? record->encodedPassword : std::string(), settings_.languageIndex, own_, buttonSalute());
-    if (login.exec() != QDialog::Accepted) return;
+    if (settings_.networkGame) {
+        login.enableNetwork(settings_.serverIp, settings_.serverPort,
+                            [this, &login](const NetworkChoice& choice) { return setUpNetworkTable(login, choice); });
+    }
+    const bool accepted = login.exec() == QDialog::Accepted;
+    if (settings_.networkGame) {
+        settings_.serverIp = login.rememberedAddress();
+        settings_.serverPort = login.rememberedPort();
+    }
+    if (!accepted) return;
     if (!record) settings_.nameOfPlayer = engine::trimmedRight(login.name());
     const auto game = club_.seat(slot, login.name(), login.password(), settings_.initialScore);
-    if (game) startGame(*game);
+    if (!game) {
+        endSession();
+        return;
+    }
+    if (!session_) {
+        startGame(*game);
+        return;
+    }
+    screen_ = Screen::Table;
+    menu_->leave();
+    session_->setGate([this] { return !table_->busy() && !table_->engine().busy(); });
+    session_->setHandlers(gameHandlers());
+    table_->startNetworkGame(*game, geometry_, *session_);
+}
+
+bool MainWindow::setUpNetworkTable(LoginWindow& login, const NetworkChoice& choice) {
+    WaitingWindow waiting(&login, choice.host, settings_.languageIndex, own_, buttonSalute());
+    bool playerLeft = false;
+    const LanSession::Handlers waitingHandlers{
+        .joined = [&waiting](int player) { waiting.playerJoined(player); },
+        .seated = [&waiting] { waiting.accept(); },
+        .chat = [this](int author, const std::string& text) { receiveChat(author, text); },
+        .interrupted =
+            [&] {
+                playerLeft = true;
+                waiting.reject();
+            },
+        .unreachable = [&waiting] { waiting.setNoGame(true); },
+    };
+    const std::string name = login.name();
+    std::unique_ptr<LanSession> session =
+        choice.host ? LanSession::host(name, choice.port, waitingHandlers)
+                    : LanSession::join(name, choice.address, choice.port, waitingHandlers);
+    if (!session) {
+        login.showError(word(Word::ServerConnectionError));
+        return false;
+    }
+    session_ = std::move(session);
+    if (waiting.exec() == QDialog::Accepted) return true;
+    // A joined player who leaves before the start ends the table for everybody.
+    if (playerLeft && session_->isHost()) {
+        session_->abortGame();
+        sound_.PlayEffect(engine::effect::Wrong, false, settings_.soundEffectsOn);
+        QMessageBox::critical(&login, word(Word::GameName), interruptedText());
+    }
+    endSession();
+    return false;
+}
+
+LanSession::Handlers MainWindow::gameHandlers() {
+    return {.joined = {},
+            .seated = {},
+            .chat = [this](int author, const std::string& text) { receiveChat(author, text); },
+            .interrupted = [this] { networkGameInterrupted(); },
+            .unreachable = [this] { networkGameInterrupted(); }};
+}
+
+void MainWindow::receiveChat(int author, const std::string& text) {
+    sound_.PlayEffect("WToMenK", false, settings_.soundEffectsOn);
+    if (screen_ == Screen::Table) table_->showChatLine(author, text);
+}
+
+QString MainWindow::interruptedText() const {
+    return word(Word::OneOfPlayer) + QLatin1Char(' ') + word(Word::HasInterruptedGame) + QStringLiteral("\n\r") +
+           word(Word::PressOkForMenu);
+}
+
+void MainWindow::networkGameInterrupted() {
+    if (!session_) return;
+    // Once the game is over each table sums up for itself: a player may go.
+    if (screen_ != Screen::Table || engine().state().GameOver || engine().state().GameFinished) {
+        endSession();
+        return;
+    }
+    if (session_->isHost()) session_->abortGame();
+    endSession();
+    table_->leaveGame();
+    sound_.PlayEffect(engine::effect::Wrong, false, settings_.soundEffectsOn);
+    QMessageBox::critical(this, word(Word::GameName), interruptedText());
+    showMenu();
+}
+
+void MainWindow::endSession() {
+    if (!session_) return;
+    session_->close();
+    // The session may be the caller, under a message box's own event loop: it goes once the
+    // event that called it is done.
+    session_.release()->deleteLater();
 }
 
 void MainWindow::startNewPlayerGame(const std::string& name, std::string_view password) {
@@ -229,6 +331,7 @@ void MainWindow::finishGame() {
     if (!written.historySaved) {
         QMessageBox::critical(this, word(Word::GameName), QStringLiteral("Cann`t save history!"));
     }
+    endSession();
     leaveTable();
 }
 
@@ -243,7 +346,8 @@ presentation::ResourceLibrary MainWindow::openDesignLibrary() const {
 void MainWindow::showCount() {
     const engine::GameState& state = engine().state();
     const presentation::ResourceLibrary design = openDesignLibrary();
-    showGeneralCount(this, recordsContext(design), CounterGameKind::Computer, club_.gameCount(state),
+    const CounterGameKind kind = state.LanGame ? CounterGameKind::Network : CounterGameKind::Computer;
+    showGeneralCount(this, recordsContext(design), kind, club_.gameCount(state),
                      fromWindows1251(state.seatNames[engine::LocalSeat]), AccountState::NotSignedIn);
 }
 
@@ -278,6 +382,7 @@ void MainWindow::exitToMenu() {
     if (screen_ != Screen::Table || busy()) return;
     if (!askToLeave(Word::LeaveToMenuQuestion, QStringLiteral("\n"))) return;
     removePlayerRecord();
+    endSession();
     leaveTable();
 }
 
@@ -360,6 +465,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (gameOnTable) removePlayerRecord();
+    endSession();
     table_->leaveGame();
     startTimer_.stop();
     // Without usable club files the program only reports and closes; it changes no file.

@@ -3,6 +3,8 @@
 #include "app/app_options.h"
 #include "app/club_session.h"
 #include "app/cursor_resources.h"
+#include "app/lan_session.h"
+#include "app/login_window.h"
 #include "app/menu_screen.h"
 #include "app/records_ui/history_window.h"
 #include "app/records_ui/records_ui_context.h"
@@ -20,6 +22,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace torlin::app {
 
@@ -79,6 +82,16 @@ private:
     void showMenu();
     void choosePlayer(int slot);
     void startGame(const engine::NewGame& game);
+    // Hosts or joins a table from the login window and waits until it is set up; false when
+    // the wait was cancelled or failed.
+    bool setUpNetworkTable(LoginWindow& login, const NetworkChoice& choice);
+    LanSession::Handlers gameHandlers();
+    void receiveChat(int author, const std::string& text);
+    // A player or the host left a running network game: everybody goes back to the menu.
+    void networkGameInterrupted();
+    QString interruptedText() const;
+    // Closes the network table; the session goes once the current event is handled.
+    void endSession();
     void finishGame();
     void showTopTen();
     void showHistory();
@@ -115,6 +128,7 @@ private:
     bool clubFilesUsable_ = true;
     MenuScreen* menu_ = nullptr;
     TableScreen* table_ = nullptr;
+    std::unique_ptr<LanSession> session_;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

@@ -3,6 +3,7 @@
 #include "app/button_designs.h"
 #include "app/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
+#include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/attention/hint_balloon.h"
 #include "presentation/layout/table.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +21,9 @@ namespace {
 
 using engine::Stage;
 using words::Word;
+
+// Typed while the chat's send button has the focus, it turns the other hands face up or down.
+const QString ShowCardsCode = QStringLiteral("48151");
 
 QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
@@ -62,7 +67,70 @@ TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const pr
     connect(second_, &QAbstractButton::clicked, this, &TableScreen::pressSecond);
     view_.setButtons(*action_, *second_);
     createHints();
+    createChatLine();
+    view_.setChatShown([this] { showChatControls(); });
     connect(&tick_, &QTimer::timeout, this, &TableScreen::onTick);
+}
+
+void TableScreen::createChatLine() {
+    chatInput_ = new QLineEdit(this);
+    chatInput_->setMaxLength(static_cast<int>(net::ChatTextLimit));
+    chatInput_->hide();
+    chatSend_ = hooks_.makeButton(this, [this](const QRect& rect) { return backdrop(rect); });
+    chatSend_->setText(QStringLiteral(">"));
+    chatSend_->hide();
+    chatSend_->installEventFilter(this);
+    connect(chatInput_, &QLineEdit::returnPressed, this, &TableScreen::sendChatLine);
+    connect(chatSend_, &QAbstractButton::clicked, this, &TableScreen::sendChatLine);
+}
+
+void TableScreen::showChatControls() {
+    const presentation::TableLayout layout =
+        presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), true);
+    chatInput_->setGeometry(toQRect(layout.chatInput));
+    QFont font = chatInput_->font();
+    font.setPixelSize(std::max(1, layout.chatInputFontHeight));
+    chatInput_->setFont(font);
+    chatSend_->setGeometry(toQRect(layout.chatSendButton));
+    chatInput_->setEnabled(true);
+    chatSend_->setEnabled(true);
+    chatInput_->show();
+    chatSend_->show();
+}
+
+void TableScreen::sendChatLine() {
+    const QString text = chatInput_->text();
+    if (text.isEmpty() || !network_) return;
+    const std::string bytes = toWindows1251(text);
+    if (hooks_.sendChat) hooks_.sendChat(bytes);
+    view_.addChatLine(engine_.state().LocalPlayerNo, text);
+    chatInput_->clear();
+}
+
+void TableScreen::showChatLine(int author, const std::string& text) {
+    view_.addChatLine(author, fromWindows1251(text));
+}
+
+bool TableScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chatSend_) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) typedAtSend_.clear();
+        if (event->type() == QEvent::KeyPress) {
+            typedAtSend_ += static_cast<QKeyEvent*>(event)->text();
+            if (typedAtSend_ == ShowCardsCode) {
+                typedAtSend_.clear();
+                engine_.toggleShowAllCards();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TableScreen::sendStep(const engine::StepMessage& message) {
+    if (network_) network_->sendStep(message);
+}
+
+void TableScreen::sendDeal(const engine::Deck& deck, int initialScore) {
+    if (network_) network_->sendDeal(deck, initialScore);
 }
 
 void TableScreen::createHints() {
@@ -74,12 +142,14 @@ void TableScreen::createHints() {
         const int language = settings_.languageIndex;
         return presentation::BalloonText{
             gameCounterBalloonTitle(language),
-            gameCounterBalloonText(CounterGameKind::Computer, engine_.state().GameNo, 0, language)};
+            gameCounterBalloonText(networkTable_ ? CounterGameKind::Network : CounterGameKind::Computer,
+                                   engine_.state().GameNo, 0, language)};
     });
 }
 
 void TableScreen::letComputerPlayOwnSeat() {
-    engine_.setTable({.kind = engine::GameKind::SinglePlayer, .computerPlaysLocalSeat = true});
+    singlePlayerTable_.computerPlaysLocalSeat = true;
+    engine_.setTable(singlePlayerTable_);
 }
 
 QImage TableScreen::backdrop(const QRect& rect) const {
@@ -97,13 +167,27 @@ void TableScreen::paintEvent(QPaintEvent*) {
 }
 
 void TableScreen::startGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry) {
+    network_ = nullptr;
+    engine_.setTable(singlePlayerTable_);
+    start(game, geometry, false);
+}
+
+void TableScreen::startNetworkGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry,
+                                   LanSession& session) {
+    network_ = &session.attach(engine_);
+    start(game, geometry, true);
+}
+
+void TableScreen::start(const engine::NewGame& game, const presentation::WindowGeometry& geometry, bool networkTable) {
     geometry_ = geometry;
+    networkTable_ = networkTable;
     setGeometry(0, 0, geometry.size.clientWidth, geometry.size.clientHeight);
     prepareDeal();
     show();
     setFocus();
     engine_.startNewGame(game);
-    gameCounter_->setToolTip(gameCounterHint(CounterGameKind::Computer, engine_.state().GameNo, settings_.languageIndex));
+    const CounterGameKind kind = networkTable ? CounterGameKind::Network : CounterGameKind::Computer;
+    gameCounter_->setToolTip(gameCounterHint(kind, engine_.state().GameNo, settings_.languageIndex));
     update();
 }
 
@@ -111,7 +195,7 @@ void TableScreen::prepareDeal() {
     catalogue_.loadBackground(settings_.gameTableDesign == 1);
     catalogue_.chooseBackForDeal(QDate::currentDate(), random_);
     const presentation::TableLayout layout =
-        presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), false);
+        presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), networkTable_);
     painter_.layOut(layout, settings_.fontScales, fontFamily(QString::fromStdString(settings_.fontNames[0])),
                     fontFamily(QString::fromStdString(settings_.fontNames[1])));
     placeGameButtons();
@@ -137,7 +221,10 @@ void TableScreen::placeGameButtons() {
 
 void TableScreen::leaveGame() {
     engine_.leaveTable();
+    network_ = nullptr;
     tick_.stop();
+    chatInput_->hide();
+    chatSend_->hide();
     hide();
 }
 

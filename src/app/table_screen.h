@@ -2,6 +2,7 @@
 
 #include "presentation/cards_button/button.h"
 #include "app/cursor_resources.h"
+#include "app/lan_session.h"
 #include "app/system_random.h"
 #include "app/table_window_view.h"
 #include "engine/engine.h"
@@ -14,6 +15,8 @@
 
 #include <QTimer>
 #include <QWidget>
+
+class QLineEdit;
 #include <functional>
 #include <optional>
 
@@ -29,6 +32,7 @@ public:
         ButtonMaker makeButton;
         std::function<void(bool on)> salute;  // the click salute when its setting is on
         std::function<void()> gameFinished;   // the second button after the game's result
+        std::function<void(const std::string& text)> sendChat;  // a line of the table's chat, to the others
     };
 
     TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
@@ -45,6 +49,14 @@ public:
     // The computer moves the own seat too.
     void letComputerPlayOwnSeat();
     void startGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry);
+    // A game at a local-network table: the session seats the players and carries the steps.
+    void startNetworkGame(const engine::NewGame& game, const presentation::WindowGeometry& geometry,
+                          LanSession& session);
+    // A chat line that arrived from player `author`.
+    void showChatLine(int author, const std::string& text);
+    const std::vector<presentation::TableChatLine>& chatLines() const { return view_.chatLines(); }
+    QLineEdit* chatInput() const { return chatInput_; }
+    presentation::CardsButton* chatSendButton() const { return chatSend_; }
     void leaveGame();
     void setPlayerSlot(int slot) { engine_.setPlayerSlot(slot); }
     void renameOwnSeat(const std::string& name);
@@ -64,6 +76,7 @@ public:
     QRect tablePlaceArea(int seat) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -73,11 +86,16 @@ protected:
 private:
     class BusyScope;
 
-    void sendStep(const engine::StepMessage&) override {}
-    void sendDeal(const engine::Deck&, int) override {}
+    // A single-player table sends nowhere; a network table sends through its session.
+    void sendStep(const engine::StepMessage& message) override;
+    void sendDeal(const engine::Deck& deck, int initialScore) override;
     void requestNextDeal() override {}
     void sendResults(const std::array<int, 4>&) override {}
 
+    void start(const engine::NewGame& game, const presentation::WindowGeometry& geometry, bool networkTable);
+    void createChatLine();
+    void showChatControls();
+    void sendChatLine();
     void prepareDeal();
     void placeGameButtons();
     void createHints();
@@ -98,7 +116,13 @@ private:
     QTimer tick_;
     TableWindowView view_;
     engine::Engine engine_;
+    engine::TableSetup singlePlayerTable_{};
+    engine::StepSender* network_ = nullptr;
+    bool networkTable_ = false;
     bool busy_ = false;
+    QLineEdit* chatInput_ = nullptr;
+    presentation::CardsButton* chatSend_ = nullptr;
+    QString typedAtSend_;
     presentation::CardsButton* action_ = nullptr;
     presentation::CardsButton* second_ = nullptr;
     QWidget* gameCounter_ = nullptr;

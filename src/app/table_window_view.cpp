@@ -1,8 +1,10 @@
 #include "app/table_window_view.h"
 
-#include "presentation/cards_button/button.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
+#include "engine/seating.h"
+#include "presentation/cards_button/button.h"
+#include "presentation/layout/table_geometry.h"
 #include "presentation/flights/paths.h"
 #include "presentation/flights/sprite_picture.h"
 
@@ -210,6 +212,26 @@ void TableWindowView::startTick() { tick_.start(); }
 void TableWindowView::stopTick() { tick_.stop(); }
 
 void TableWindowView::setTickInterval(int ms) { tick_.setInterval(pacing_.instant ? 0 : ms); }
+
+void TableWindowView::showChatLine(bool clearLines) {
+    if (clearLines) chatLines_.clear();
+    painter_.drawChatArea(chatLines_);
+    const engine::GameState& state = engine_->state();
+    // A client's table without cards until the host's first deal arrives.
+    if (state.AwaitFirstDeal) {
+        painter_.drawHandNotice(engine::seatOfPlayer(1, state.LocalPlayerNo),
+                                wordText(Word::ExpectingServer, settings_.languageIndex));
+    }
+    if (chatShown_) chatShown_();
+    window_.update();
+}
+
+void TableWindowView::addChatLine(int author, const QString& text) {
+    chatLines_.push_back({author, painter_.fitChatLine(text)});
+    if (chatLines_.size() > static_cast<std::size_t>(presentation::ChatLineCount)) chatLines_.erase(chatLines_.begin());
+    painter_.drawChatArea(chatLines_);
+    window_.update();
+}
 
 bool TableWindowView::confirmNoExchange() {
     return QMessageBox::question(&window_, wordText(Word::GameName, settings_.languageIndex),

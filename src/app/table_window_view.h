@@ -11,13 +11,13 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QTimer;
 class QWidget;
 
 namespace torlin::app {
-
 
 // How long waits take; tests and self-play shorten them, the game keeps them.
 struct Pacing {
@@ -65,6 +65,14 @@ public:
     void stopTick() override;
     void setTickInterval(int ms) override;
     bool confirmNoExchange() override;
+    void showChatLine(bool clearLines) override;
+
+    // A chat line of player `author` (1..4), fitted, under the earlier ones; the oldest of
+    // four goes.
+    void addChatLine(int author, const QString& text);
+    const std::vector<presentation::TableChatLine>& chatLines() const { return chatLines_; }
+    // Called when the engine shows the chat line of a network table.
+    void setChatShown(std::function<void()> shown) { chatShown_ = std::move(shown); }
 
     // "Please, wait..." over the table while the end of a game is processed; off restores
     // what it covered.
@@ -93,6 +101,8 @@ private:
     presentation::FlightSurface& surface_;
     presentation::FlightPacer& pacer_;
     presentation::CardFlights flights_;
+    std::vector<presentation::TableChatLine> chatLines_;
+    std::function<void()> chatShown_;
 };
 
 // The word-table text of a button caption.

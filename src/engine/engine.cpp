@@ -415,7 +415,9 @@ bool Engine::mayMark(int slot) const {
 }
 
 bool Engine::mayPlay(int slot) const {
-    return state_.Phase == Phase::trickTurn(LocalSeat) && state_.Started == DealStart::Begun &&
+    // The own seat's autoplay asks about the computer's choice, which is 0 when no card fits.
+    return slot >= 1 && slot <= HandSize &&
+           state_.Phase == Phase::trickTurn(LocalSeat) && state_.Started == DealStart::Begun &&
            state_.Plays[LocalSeat] && state_.HumanSeat[LocalSeat] &&
            isPlayAllowed(state_, LocalSeat, slot);
 }
@@ -839,6 +841,11 @@ void Engine::leaveTable() {
 
 // ---------------------------------------------------------------------------------------------
 // Drawing helpers
+
+void Engine::toggleShowAllCards() {
+    state_.ShowAllCards = !state_.ShowAllCards;
+    for (int seat = 1; seat < LocalSeat; ++seat) redrawHand(seat, facesShown(seat));
+}
 
 bool Engine::facesShown(int seat) const { return seat == LocalSeat || state_.ShowAllCards; }
 

@@ -75,6 +75,8 @@ public:
     void dealFrom(const DealSetup& setup);
     // Puts a whole position on the table, as tests and saved positions describe it.
     void loadPosition(const GameState& position) { state_ = position; }
+    // The hidden mode of the table's chat line: the other seats' hands face up while it is on.
+    void toggleShowAllCards();
     // The club moved the player to another slot (a rename re-sorts the club).
     void setPlayerSlot(int slot) { state_.PlayerSlot = slot; }
 

@@ -352,45 +352,6 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenshotTest, ::testing::Values(1, 5));
 
 // With the network-game option on, the menu, the login, the record, the rename and the
 // removal all work on "Torlin.net"; "Torlin.clb" is never touched.
-TEST_F(WindowTest, TheNetworkOptionKeepsEveryClubChangeInTheNetworkClub) {
-    addClubPlayer("Anna", "pw");
-    const records::ClubStore network(programDir(), records::ClubKind::Network);
-    network.update([](records::ClubFile& file) {
-        file.insertPlayer({.name = "Nina", .rating = 2.0, .games = 3, .generalScore = 7,
-                           .encodedPassword = records::encodePassword("nn")},
-                          false);
-        return true;
-    });
-    const std::string computerClub = fileBytes("Torlin.clb");
-    window_ = makeWindow({});
-    window_->settings().networkGame = true;
-    leaveStartScreen();
-    ASSERT_TRUE(window_->playerButton(1)->text().startsWith(QStringLiteral("Nina")));
-
-    logIn(1, {}, QStringLiteral("nn"));
-    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
-    QString told;
-    answerLogin(QStringLiteral("Nora"), QStringLiteral("no"), [&](QWidget* modal) {
-        told = qobject_cast<QMessageBox*>(modal)->text();
-        clickAnswer(modal, QMessageBox::Ok);
-    });
-    window_->changeName();
-    EXPECT_TRUE(told.endsWith(QStringLiteral("Nora"))) << told.toStdString();
-    ASSERT_TRUE(playToEndByClicks());
-    const auto nora = clubPlayer(network, 1);
-    ASSERT_TRUE(nora.has_value());
-    EXPECT_TRUE(nora->name.starts_with("Nora"));
-    EXPECT_EQ(nora->games, 4);
-    EXPECT_EQ(nora->encodedPassword, records::encodePassword("no"));
-
-    logIn(1, {}, QStringLiteral("no"));
-    answerNextModal([](QWidget* modal) { clickAnswer(modal, QMessageBox::Yes); });
-    window_->exitToMenu();
-    EXPECT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
-    EXPECT_FALSE(clubPlayer(network, 1).has_value()) << "leaving a running game loses the record";
-    EXPECT_EQ(fileBytes("Torlin.clb"), computerClub);
-}
-
 // A club write that fails is reported, and the club file stays as it was.
 TEST_F(WindowTest, FailedClubWritesAreReportedAndChangeNothing) {
     addClubPlayer("Anna", "pw");

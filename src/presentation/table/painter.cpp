@@ -297,6 +297,54 @@ void TablePainter::drawDealCounter(const QString& roundWord, int dealNo, const Q
     painter.drawImage(toQRect(geometry.trumpSymbol), symbol);
 }
 
+QColor chatColour(int author) {
+    static const std::array<QColor, 4> colours{QColor(128, 0, 0), QColor(0, 0, 128), QColor(0, 128, 0),
+                                               QColor(128, 128, 0)};
+    return colours[static_cast<std::size_t>(std::clamp(author, 1, 4) - 1)];
+}
+
+QString TablePainter::fitChatLine(const QString& text) const {
+    const WindowSize& window = catalogue_.window();
+    QFont font(serifFamily_);
+    font.setPixelSize(chatFontHeight(window));
+    const QFontMetrics metrics(font);
+    QString fitted = text;
+    int cuts = 0;
+    while (cuts < 12 && !fitted.isEmpty() && metrics.horizontalAdvance(fitted) > window.S(85)) {
+        fitted.chop(1);
+        ++cuts;
+    }
+    return cuts > 0 ? fitted + QStringLiteral("...") : fitted;
+}
+
+void TablePainter::drawChatArea(const std::vector<TableChatLine>& lines) {
+    const PixelRect& area = layout_.chatArea;
+    paintBackground(area);
+    QPainter painter(&canvas_);
+    painter.translate(area.left, area.top);
+    painter.drawImage(QRect(0, 0, area.width, area.height), picture("RamkaERSm", "RamkaERBg"));
+    const WindowSize& window = catalogue_.window();
+    QFont font(serifFamily_);
+    font.setPixelSize(chatFontHeight(window));
+    painter.setFont(font);
+    for (std::size_t index = 0; index < lines.size() && index < ChatLineCount; ++index) {
+        const PixelPoint at = chatLinePosition(window, static_cast<int>(index) + 1);
+        painter.setPen(chatColour(lines[index].author));
+        painter.drawText(QPoint(at.x, at.y + QFontMetrics(font).ascent()), lines[index].text);
+    }
+}
+
+void TablePainter::drawHandNotice(int seat, const QString& text) {
+    const PixelRect& area = layout_.hands[static_cast<std::size_t>(seat - 1)];
+    paintBackground(area);
+    QPainter painter(&canvas_);
+    painter.setFont(decorFont(chatFontHeight(catalogue_.window()), true));
+    painter.setPen(Qt::yellow);
+    painter.drawText(toQRect(area), Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void TablePainter::clearChatArea() { paintBackground(layout_.chatArea); }
+
 void TablePainter::drawTablePlace(int seat, engine::CardCode card) {
     const PixelPoint place = layout_.centrePlaces[static_cast<std::size_t>(seat - 1)];
     QPainter painter(&canvas_);

@@ -12,8 +12,15 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace torlin::presentation {
+
+// One line of the table's chat: its author's player number and the fitted text.
+struct TableChatLine {
+    int author = 1;
+    QString text;
+};
 
 // Draws the card table into the window's picture: hands, deck, table centre, speech strips,
 // score boxes and the deal counter, each over the piece of background behind it.
@@ -43,6 +50,13 @@ public:
     // mark is cleared when the table is laid out.
 
     // The notice over the middle of the window; hiding it puts back what it covered.
+    // A line of text in a seat's empty hand area.
+    void drawHandNotice(int seat, const QString& text);
+    // The chat area's frame and its lines, oldest first, each in its author's colour.
+    void drawChatArea(const std::vector<TableChatLine>& lines);
+    void clearChatArea();
+    // Shortened from its end, at most twelve times, until it fits a chat line; "..." marks a cut.
+    QString fitChatLine(const QString& text) const;
     void showWaitNotice(const QString& text);
     void hideWaitNotice();
 
@@ -68,6 +82,9 @@ private:
     PixelRect waitNotice_;
     QImage underWaitNotice_;
 };
+
+// The colour of a chat line by its author's player number 1..4.
+QColor chatColour(int author);
 
 // Suit index 0..3 (hearts, diamonds, clubs, spades) of a suit character; -1 for none.
 int suitIndex(char suitChar);
