@@ -4,6 +4,7 @@
 #include "presentation/cards_button/button.h"
 #include "records/club_password.h"
 #include "records/player_record.h"
+#include "settings/language.h"
 #include "settings/words.h"
 
 #include <QButtonGroup>
@@ -16,8 +17,14 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace torlin::embedded {
+extern const std::string_view networkHelpEnglish;
+extern const std::string_view networkHelpRussian;
+}  // namespace torlin::embedded
 
 namespace torlin::app {
 
@@ -161,6 +168,8 @@ void LoginWindow::enableNetwork(const std::string& rememberedAddress, const std:
         ownBoxes->addWidget(edit);
     }
     connect(receive, &QAbstractButton::clicked, this, &LoginWindow::listOwnAddresses);
+    auto* help = presentation::makeDialogButton(this, ownResources_, QStringLiteral("?"), salute_);
+    connect(help, &QAbstractButton::clicked, this, &LoginWindow::showNetworkHelp);
     connect(server, &QRadioButton::toggled, this, [this](bool on) {
         if (on) chooseRole(true);
     });
@@ -175,7 +184,10 @@ void LoginWindow::enableNetwork(const std::string& rememberedAddress, const std:
     const int beforeError = layout->indexOf(error_);
     layout->insertWidget(beforeError, roles);
     layout->insertLayout(beforeError + 1, form);
-    layout->insertWidget(beforeError + 2, receive);
+    auto* receiveRow = new QHBoxLayout;
+    receiveRow->addWidget(receive);
+    receiveRow->addWidget(help);
+    layout->insertLayout(beforeError + 2, receiveRow);
     layout->insertLayout(beforeError + 3, ownBoxes);
     server->setChecked(true);
     chooseRole(true);
@@ -217,6 +229,18 @@ void LoginWindow::listOwnAddresses() {
         edit->setText(box < addresses.size() ? addresses[box] : QString());
         edit->setToolTip(box == addresses.size() - 1 ? fromUtf8(words::text(Word::Loop, languageIndex_)) : QString());
     }
+}
+
+void LoginWindow::showNetworkHelp() {
+    QDialog help(this);
+    help.setWindowTitle(fromUtf8(words::text(Word::Help, languageIndex_)));
+    auto* text = new QTextBrowser(&help);
+    const bool russian = words::languageOrDefault(languageIndex_) == words::russianLanguage;
+    text->setHtml(fromUtf8(russian ? embedded::networkHelpRussian : embedded::networkHelpEnglish));
+    auto* layout = new QVBoxLayout(&help);
+    layout->addWidget(text);
+    help.resize(520, 360);
+    help.exec();
 }
 
 QStringList LoginWindow::ownAddresses() const {

@@ -65,6 +65,8 @@ public:
     // The own addresses listed by "To receive the IP-addresses", shown boxes only.
     QStringList ownAddresses() const;
     void listOwnAddresses();
+    // "?": how to let the game's port through a firewall and a router.
+    void showNetworkHelp();
 
 private:
     void check();

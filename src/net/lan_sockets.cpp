@@ -119,6 +119,7 @@ LanClient::LanClient(std::string_view ownName) : table_(ownName), socket_(new QT
     connect(socket_, &QTcpSocket::connected, this, [this] { sendToHost(table_.greeting()); });
     connect(socket_, &QTcpSocket::readyRead, this, &LanClient::readAll);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
+        if (closing_) return;
         // What the host sent before it went is still read and applied first.
         hostGone_ = true;
         readAll();
@@ -144,6 +145,7 @@ void LanClient::connectTo(const QString& address, quint16 port) {
 bool LanClient::connected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 
 void LanClient::readAll() {
+    if (closing_) return;
     if (gate_ && !gate_()) {
         retry_.start(GateRetryMs);
         return;

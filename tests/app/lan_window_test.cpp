@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 
@@ -266,6 +267,14 @@ TEST_F(LanWindowTest, TheNetworkFieldsKeepTheirRulesAndRefuseBadAddressesAndPort
 
     login.listOwnAddresses();
     EXPECT_EQ(login.ownAddresses().last(), QStringLiteral("127.0.0.1"));
+
+    QString help;
+    answerNextModal([&](QWidget* modal) {
+        if (auto* text = modal->findChild<QTextBrowser*>()) help = text->toPlainText();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    login.showNetworkHelp();
+    EXPECT_TRUE(help.contains(QStringLiteral("25666"))) << "\"?\" tells how to let the port through";
 }
 
 }  // namespace
