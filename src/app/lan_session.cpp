@@ -1,5 +1,7 @@
 #include "app/lan_session.h"
 
+#include <QTimer>
+
 namespace torlin::app {
 
 LanSession::LanSession(Handlers handlers) : handlers_(std::move(handlers)) {}
@@ -86,6 +88,8 @@ engine::StepSender& LanSession::attach(engine::Engine& engine) {
     } else {
         client_->table().setEngine(&engine);
         sender_ = std::make_unique<net::LanStepSender>(*client_, engine.state());
+        // The deal may have come in the read that seated this machine.
+        QTimer::singleShot(0, client_.get(), [client = client_.get()] { client->readPending(); });
     }
     return *sender_;
 }

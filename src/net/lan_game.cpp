@@ -69,7 +69,9 @@ bool isExchangeAllowed(const GameState& state, int seat, const std::array<int, 4
 }  // namespace
 
 bool applyStep(engine::Engine& engine, const StepMessage& message) {
-    if (!engine.state().Phase.is(stageAwaiting(message.kind))) return false;
+    const GameState& state = engine.state();
+    // A client waiting for its first deal already shows the opening seat's decision, but holds no cards.
+    if (state.Started == engine::DealStart::NotDealt || !state.Phase.is(stageAwaiting(message.kind))) return false;
     switch (message.kind) {
         case StepMessage::Kind::Decision: engine.decisionStep(message.mover, message.choice, Send::No); break;
         case StepMessage::Kind::ExchangeStart: engine.exchangeStart(Send::No); break;
@@ -210,7 +212,7 @@ std::string HostTable::sendChat(std::string_view text) {
 LanEvents ClientTable::receive(std::string_view bytes) {
     events_.clear();
     if (!aborted_) stream_.append(bytes);
-    while (!aborted_) {
+    while (!aborted_ && !awaitingEngine_) {
         const auto message = stream_.next();
         if (!message) break;
         handle(*message);
@@ -240,6 +242,8 @@ void ClientTable::handle(const std::string& message) {
                     localPlayerNo_ = grant->player;
                     joinedPlayers_ = localPlayerNo_ - 2;
                     names_ = grant->names;
+                    // The deal that may follow in the same read needs the table the seat starts.
+                    awaitingEngine_ = engine_ == nullptr;
                     report({LanEvent::Kind::Seated, localPlayerNo_});
                 }
             } else if (const auto update = parseRosterUpdate(message); update && update->player > localPlayerNo_) {

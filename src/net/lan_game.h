@@ -130,7 +130,12 @@ class ClientTable {
 public:
     explicit ClientTable(std::string_view ownName) : ownName_(ownName) {}
 
-    void setEngine(engine::Engine* engine) { engine_ = engine; }
+    // Messages after the seat grant wait in the stream until the engine is set; `receive`
+    // with no bytes then handles them.
+    void setEngine(engine::Engine* engine) {
+        engine_ = engine;
+        if (engine != nullptr) awaitingEngine_ = false;
+    }
     void setEventHandler(LanEventHandler handler) { eventHandler_ = std::move(handler); }
     // Called after every message from the host, to watch the table between steps.
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
@@ -155,6 +160,7 @@ private:
     std::function<void()> observer_;
     LanEvents events_;
     bool aborted_ = false;
+    bool awaitingEngine_ = false;
     MessageStream stream_;
     bool seated_ = false;
     int localPlayerNo_ = 2;

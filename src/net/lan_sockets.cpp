@@ -150,7 +150,7 @@ void LanClient::readAll() {
         retry_.start(GateRetryMs);
         return;
     }
-    if (socket_->bytesAvailable() > 0) table_.receive(view(socket_->readAll()));
+    table_.receive(view(socket_->readAll()));
     if (hostGone_ && !closing_) {
         closing_ = true;
         if (handlers_.lost) handlers_.lost(1);

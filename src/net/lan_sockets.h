@@ -78,6 +78,8 @@ public:
     void setGate(LanGate gate) { gate_ = std::move(gate); }
 
     ClientTable& table() { return table_; }
+    // Handles what waits in the table's stream and the socket (after the engine is set).
+    void readPending() { readAll(); }
     bool connected() const;
     void close();
 

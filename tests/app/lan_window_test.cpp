@@ -44,15 +44,17 @@ void whenReady(std::function<bool()> ready, std::function<void()> act) {
 }
 
 // A computer player at another machine of this table: torlin-sim joining over loopback.
-class HeadlessClient {
+class HeadlessPeer {
 public:
-    HeadlessClient(quint16 port, const QString& name) {
-        process_.start(QStringLiteral(TORLIN_SIM), {QStringLiteral("--lan-join"), QStringLiteral("127.0.0.1:%1").arg(port),
-                                                    QStringLiteral("--name"), name, QStringLiteral("--connect-timeout"),
-                                                    QStringLiteral("30")});
+    explicit HeadlessPeer(const QStringList& arguments) {
+        process_.start(QStringLiteral(TORLIN_SIM), arguments);
         process_.waitForStarted();
     }
-    ~HeadlessClient() {
+    static QStringList joining(quint16 port, const QString& name) {
+        return {QStringLiteral("--lan-join"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--name"), name,
+                QStringLiteral("--connect-timeout"), QStringLiteral("30")};
+    }
+    ~HeadlessPeer() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished();
@@ -149,7 +151,7 @@ TEST_F(LanWindowTest, AHostedGameWithAJoinedPlayerIsPlayedToItsEndAndRecordedAsA
     openInNetworkMode();
     ASSERT_TRUE(window_->playerButton(1)->text().startsWith(QStringLiteral("Nina")));
 
-    HeadlessClient bea(port_, QStringLiteral("Bea"));
+    HeadlessPeer bea(HeadlessPeer::joining(port_, QStringLiteral("Bea")));
     hostAsClubPlayer(1, QStringLiteral("nn"));
     ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     const engine::GameState& state = window_->engine().state();
@@ -171,10 +173,33 @@ TEST_F(LanWindowTest, AHostedGameWithAJoinedPlayerIsPlayedToItsEndAndRecordedAsA
     EXPECT_NE(history.find("N#########"), std::string::npos) << "kind: network game";
 }
 
+// The window joins a game that a computer at another process hosts, and plays it to its end.
+TEST_F(LanWindowTest, AJoinedGameIsPlayedToItsEndByClicks) {
+    openInNetworkMode();
+    HeadlessPeer host({QStringLiteral("--lan-host"), QString::number(port_), QStringLiteral("--players"),
+                       QStringLiteral("2"), QStringLiteral("--initial-score"), QStringLiteral("20")});
+    answerNextModal([&](QWidget* modal) {
+        auto* login = dynamic_cast<LoginWindow*>(modal);
+        ASSERT_NE(login, nullptr);
+        login->nameField()->setText(QStringLiteral("Cy"));
+        QTest::mouseClick(login->clientRole(), Qt::LeftButton);
+        login->addressField()->setText(QStringLiteral("127.0.0.1"));
+        QTest::keyClick(login->passwordField(), Qt::Key_Return);
+    });
+    QTest::mouseClick(window_->newPlayerButton(), Qt::LeftButton);
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->engine().state().AwaitFirstDeal; }, 10000));
+    EXPECT_EQ(window_->engine().state().LocalPlayerNo, 2);
+    EXPECT_EQ(window_->engine().state().seatNames[2], "Host");
+    EXPECT_EQ(window_->engine().state().InitialScore, 20) << "the host's initial score";
+    ASSERT_TRUE(playToEndByClicks());
+    EXPECT_EQ(host.finish(), 0) << host.output().toStdString();
+}
+
 TEST_F(LanWindowTest, AClientKilledMidGameBringsTheHostBackToTheMenuWithTheErrorBox) {
     addNetworkPlayer("Nina", "nn");
     openInNetworkMode();
-    auto bea = std::make_unique<HeadlessClient>(port_, QStringLiteral("Bea"));
+    auto bea = std::make_unique<HeadlessPeer>(HeadlessPeer::joining(port_, QStringLiteral("Bea")));
     hostAsClubPlayer(1, QStringLiteral("nn"));
     ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     ASSERT_TRUE(playByClicksUntil([this] { return window_->engine().state().Phase.is(engine::Stage::TrickTurn); }));

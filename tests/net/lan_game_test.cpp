@@ -265,6 +265,25 @@ TEST(LanGame, ASeatGrantAndTheFirstDealInOneReadAreBothTaken) {
     EXPECT_EQ(first.state().HumanSeat[1], 0) << "player 4 is the computer";
 }
 
+TEST(LanGame, MessagesAfterTheSeatWaitForTheTableTheSeatStarts) {
+    Network network(2, 9);
+    Machine& client = network[1];
+    // This client starts its table only after the read that seated it.
+    client.client->setEventHandler([&](const LanEvent& event) { client.events.push_back(event); });
+    network[0].inbox.emplace_back(1, client.client->greeting());
+    network[0].readOnce(1000);
+    network.startHostsGame();
+    client.readAllAtOnce();
+    ASSERT_EQ(client.events.size(), 1U);
+    EXPECT_EQ(client.events[0].kind, LanEvent::Kind::Seated);
+    seatPlayers(client.engine, 2, 0, client.client->names());
+    client.client->setEngine(&client.engine);
+    client.engine.startNewGame({.playerSlot = 1, .initialScore = 20});
+    client.client->receive({});
+    EXPECT_EQ(client.events.back().kind, LanEvent::Kind::Dealt);
+    EXPECT_EQ(client.state().handCount[4], 5);
+}
+
 TEST(LanGame, OnlyPeopleWhoMayJoinGetASeat) {
     Network network(4, 6);
     HostTable& host = *network[0].host;
