@@ -101,11 +101,7 @@ LoginWindow::LoginWindow(QWidget* parent, LoginMode mode, const std::string& nam
     auto* cancel = presentation::makeDialogButton(this, ownResources, word(Word::Cancel), salute);
     connect(ok, &QAbstractButton::clicked, this, &LoginWindow::check);
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    auto* buttons = presentation::centredButtonRow({ok, cancel});
     for (QLineEdit* edit : {name_, password_, again_}) connect(edit, &QLineEdit::returnPressed, this, &LoginWindow::check);
 
     auto* layout = new QVBoxLayout(this);

@@ -36,12 +36,7 @@ WaitingWindow::WaitingWindow(QWidget* parent, bool host, int languageIndex,
     ok_->setEnabled(false);
     connect(ok_, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QAbstractButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(presentation::centredButtonRow({ok_, cancel_}));
     connect(&timer_, &QTimer::timeout, this, &WaitingWindow::onTick);
     timer_.start(TickMs);
 }

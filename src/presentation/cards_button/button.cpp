@@ -4,6 +4,7 @@
 #include "presentation/cards_button/painter.h"
 #include "presentation/catalogue/pictures.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -84,6 +85,14 @@ CardsButton* makeDialogButton(QWidget* parent, const ResourceLibrary& ownResourc
     // Connected first, so the salute plays before the button acts.
     if (salute) QObject::connect(button, &QAbstractButton::clicked, button, [salute] { salute(); });
     return button;
+}
+
+QHBoxLayout* centredButtonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons) row->addWidget(button);
+    row->addStretch();
+    return row;
 }
 
 }  // namespace torlin::presentation

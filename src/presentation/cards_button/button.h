@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <functional>
 
+class QHBoxLayout;
+
 namespace torlin::presentation {
 
 // The owner-drawn button (`CardsButton`): its face is composed from the own resources'
@@ -40,5 +42,8 @@ private:
 // `salute` runs before the button acts (the click salute, when its setting is on).
 CardsButton* makeDialogButton(QWidget* parent, const ResourceLibrary& ownResources, const QString& caption,
                               const std::function<void()>& salute);
+
+// A dialog's row of buttons, centred.
+QHBoxLayout* centredButtonRow(std::initializer_list<QWidget*> buttons);
 
 }  // namespace torlin::presentation
