@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 
 set(TORLIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/torlin)
 
-install(TARGETS torlin torlin-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS torlin torlin-sim torlin-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # TorlinOwn.dll is embedded into torlin, so only the other libraries are shipped.
 get_property(torlin_libraries GLOBAL PROPERTY TORLIN_PACKED_LIBRARIES)
@@ -34,7 +34,9 @@ function(torlin_compress source output)
 endfunction()
 torlin_compress(${CMAKE_SOURCE_DIR}/data/man/torlin.6 torlin.6)
 torlin_compress(${CMAKE_SOURCE_DIR}/data/man/torlin-sim.6 torlin-sim.6)
+torlin_compress(${CMAKE_SOURCE_DIR}/data/man/torlin-server.6 torlin-server.6)
 install(FILES ${torlin_compressed_dir}/torlin.6.gz ${torlin_compressed_dir}/torlin-sim.6.gz
+  ${torlin_compressed_dir}/torlin-server.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The notes every Debian package carries: copyright, changelog and what lintian should accept.
@@ -60,14 +62,19 @@ falls below 1.
 .
 Play against three computer players, or with two to four people over a
 local network. torlin-sim lets the computer play every seat without a
-window, for tests and replays.]=])
+window, for tests and replays. torlin-server is the game server and web
+service for online play: accounts, world top tens, the chat board,
+statistics and the tournament tables.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the libraries' links do not reveal: the fonts the windows name, and the GStreamer
-# elements that play MP3 and HTTP streams.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core, gstreamer1.0-plugins-good")
+# What the libraries' links do not reveal: the fonts the windows name, the GStreamer
+# elements that play MP3 and HTTP streams, and the Qt Sql driver torlin-server's default
+# database needs (PostgreSQL's is only suggested).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core, gstreamer1.0-plugins-good, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 include(CPack)

@@ -50,7 +50,9 @@ void GameTable::received(int connection, std::string_view bytes) {
     if (found == connections_.end()) return;
     found->second.pending.append(bytes);
     if (found->second.pending.size() > MaxPendingBytes) {
-        drop(connection);
+        // Like a player that left: the others must not wait for it.
+        closed(connection);
+        host_.close(connection);
         return;
     }
     while (true) {

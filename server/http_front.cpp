@@ -7,8 +7,10 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 namespace torlin::server {
@@ -21,12 +23,14 @@ QString methodName(const QHttpServerRequest& request) {
     return request.method() == QHttpServerRequest::Method::Post ? QStringLiteral("POST") : QStringLiteral("GET");
 }
 
-void logRequest(const QHttpServerRequest& request, QStringView what, int status, const QElapsedTimer& timer) {
-    logLine(QStringLiteral("%1 %2 %3 %4 %5us %6")
-                .arg(methodName(request), request.url().path(), what)
-                .arg(status)
-                .arg(timer.nsecsElapsed() / 1000)
-                .arg(request.remoteAddress().toString()));
+// "POST /account 127.0.0.1": what the log says of a request besides its outcome.
+QString describe(const QHttpServerRequest& request) {
+    return methodName(request) + QLatin1Char(' ') + request.url().path() + QLatin1Char(' ') +
+           request.remoteAddress().toString();
+}
+
+void logRequest(const QString& request, QStringView what, int status, const QElapsedTimer& timer) {
+    logLine(QStringLiteral("%1 %2 %3 %4us").arg(request, what).arg(status).arg(timer.nsecsElapsed() / 1000));
 }
 
 // The headers of the bytes that have arrived: is the announced body one we refuse?
@@ -41,11 +45,33 @@ bool announcesRefusedBody(const QByteArray& head) {
     return !ok || length > GuardedTcpServer::MaxAnnouncedBody;
 }
 
+std::string_view viewOf(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 }  // namespace
+
+struct HttpFront::Reply {
+    QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok;
+    QByteArray body;
+    QString what;  // the request's name, or why it failed
+};
+
+struct HttpFront::Waiting {
+    QPointer<QTcpSocket> socket;
+    QHttpServerResponder responder;
+    QString request;
+    QElapsedTimer timer;
+};
 
 bool isValidServicePath(const QString& path) {
     static const QRegularExpression allowed(QStringLiteral("^/[A-Za-z0-9_/-]{1,64}$"));
     return allowed.match(path).hasMatch();
+}
+
+void GuardedTcpServer::setAnswerPending(QTcpSocket* socket, bool pending) {
+    if (pending) answerPending_.insert(socket);
+    else answerPending_.erase(socket);
 }
 
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
@@ -60,26 +86,38 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
         return;
     }
     ++open_;
-    connect(socket, &QObject::destroyed, this, [this] { --open_; });
+    connect(socket, &QObject::destroyed, this, [this, socket] {
+        --open_;
+        answerPending_.erase(socket);
+    });
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
-    idle->setInterval(IdleTimeoutMs);
+    idle->setInterval(idleTimeoutMs_);
     connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
     idle->start();
     // Connected before the HTTP server's own handler, so it sees the bytes first.
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, idle] {
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, idle] {
         idle->start();
-        if (announcesRefusedBody(socket->peek(qMin<qint64>(socket->bytesAvailable(), 8192)))) socket->abort();
+        if (answerPending_.contains(socket) ||
+            announcesRefusedBody(socket->peek(qMin<qint64>(socket->bytesAvailable(), 8192)))) {
+            socket->abort();
+        }
     });
+    // The idle time of a kept-alive connection counts from its last answer.
+    connect(socket, &QTcpSocket::bytesWritten, idle, [idle] { idle->start(); });
     addPendingConnection(socket);
 }
 
-HttpFront::HttpFront(Store& store, ServiceSettings services, PageSettings pages, ServicePaths paths, QObject* parent)
+HttpFront::HttpFront(Store& store, WorkerPool::OpenStore openStore, ServiceSettings services, PageSettings pages,
+                     ServicePaths paths, HttpLimits limits, QObject* parent)
     : QObject(parent),
       store_(store),
       services_(std::move(services)),
       pages_(std::move(pages)),
-      tcp_(new GuardedTcpServer(this)) {
+      tcp_(new GuardedTcpServer(limits.idleTimeoutMs, this)),
+      workers_(std::make_unique<WorkerPool>(limits.workerThreads > 0 ? limits.workerThreads
+                                                                      : QThread::idealThreadCount(),
+                                            limits.maxWaitingForWorkers, std::move(openStore))) {
     const std::array<std::pair<QString, Service>, 4> routes{{{paths.account, Service::Account},
                                                              {paths.topTen, Service::TopTen},
                                                              {paths.statistics, Service::Statistics},
@@ -87,14 +125,16 @@ HttpFront::HttpFront(Store& store, ServiceSettings services, PageSettings pages,
     for (const auto& [path, service] : routes) {
         const Service which = service;
         http_.route(path, QHttpServerRequest::Method::Post,
-                    [this, which](const QHttpServerRequest& request) { return post(which, request); });
+                    [this, which](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                        post(which, request, std::move(responder));
+                    });
     }
     http_.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         QElapsedTimer timer;
         timer.start();
         if (request.method() != QHttpServerRequest::Method::Get) {
             responder.write(QHttpServerResponder::StatusCode::NotFound);
-            logRequest(request, u"-", 404, timer);
+            logRequest(describe(request), u"-", 404, timer);
             return;
         }
         const Page page = answerGet(request.url().path(), request.remoteAddress().toString(), pages_);
@@ -103,8 +143,13 @@ HttpFront::HttpFront(Store& store, ServiceSettings services, PageSettings pages,
         } else {
             responder.write(QHttpServerResponder::StatusCode::NotFound);
         }
-        logRequest(request, u"page", page.status, timer);
+        logRequest(describe(request), u"page", page.status, timer);
     });
+}
+
+HttpFront::~HttpFront() {
+    // The workers post to this object; they stop before any member goes.
+    workers_.reset();
 }
 
 bool HttpFront::listen(const QHostAddress& address, quint16 port) {
@@ -115,21 +160,68 @@ bool HttpFront::listen(const QHostAddress& address, quint16 port) {
     return true;
 }
 
-QHttpServerResponse HttpFront::post(Service service, const QHttpServerRequest& request) {
+void HttpFront::post(Service service, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
     QElapsedTimer timer;
     timer.start();
     const QByteArray body = request.body();
-    ServiceContext context{store_, services_, request.remoteAddress().toString().toStdString()};
+    if (requestCost(service, viewOf(body)) == Cost::PasswordKey) {
+        answerFromWorker(service, body.toStdString(), request, std::move(responder));
+        return;
+    }
+    const Reply reply = answerOn(&store_, service, viewOf(body), services_, request.remoteAddress().toString().toStdString());
+    responder.write(reply.body, ReplyType, reply.status);
+    logRequest(describe(request), reply.what, static_cast<int>(reply.status), timer);
+}
+
+void HttpFront::answerFromWorker(Service service, std::string body, const QHttpServerRequest& request,
+                                 QHttpServerResponder&& responder) {
+    auto waiting = std::make_unique<Waiting>(Waiting{responder.socket(), std::move(responder), describe(request), {}});
+    waiting->timer.start();
+    const quint64 job = ++lastJob_;
+    const bool posted = workers_->post([this, job, service, body = std::move(body),
+                                        remote = request.remoteAddress().toString().toStdString()](Store* store) {
+        Reply reply = answerOn(store, service, body, services_, remote);
+        QMetaObject::invokeMethod(this, [this, job, reply = std::move(reply)] { finish(job, reply); },
+                                  Qt::QueuedConnection);
+    });
+    if (!posted) {
+        waiting->responder.write(QByteArray(RefusedReply.data(), RefusedReply.size()), ReplyType,
+                                 QHttpServerResponder::StatusCode::ServiceUnavailable);
+        logRequest(waiting->request, u"refused: every worker busy", 503, waiting->timer);
+        return;
+    }
+    tcp_->setAnswerPending(waiting->socket, true);
+    waiting_.emplace(job, std::move(waiting));
+}
+
+void HttpFront::finish(quint64 job, const Reply& reply) {
+    const auto found = waiting_.find(job);
+    if (found == waiting_.end()) return;
+    const std::unique_ptr<Waiting> waiting = std::move(found->second);
+    waiting_.erase(found);
+    // The client may have left, or been closed, while its answer was worked out.
+    if (!waiting->socket || waiting->socket->state() != QAbstractSocket::ConnectedState) {
+        logRequest(waiting->request, reply.what + QStringLiteral(", client gone"), 0, waiting->timer);
+        return;
+    }
+    tcp_->setAnswerPending(waiting->socket, false);
+    waiting->responder.write(reply.body, ReplyType, reply.status);
+    logRequest(waiting->request, reply.what, static_cast<int>(reply.status), waiting->timer);
+}
+
+HttpFront::Reply HttpFront::answerOn(Store* store, Service service, std::string_view body,
+                                     const ServiceSettings& settings, std::string remoteAddress) {
+    using Status = QHttpServerResponder::StatusCode;
+    const QByteArray refused(RefusedReply.data(), RefusedReply.size());
+    if (!store) return {Status::ServiceUnavailable, refused, QStringLiteral("store error: no connection")};
+    ServiceContext context{*store, settings, std::move(remoteAddress)};
     try {
-        const Answer answer =
-            answerRequest(service, std::string_view(body.constData(), static_cast<std::size_t>(body.size())), context);
-        logRequest(request, QString::fromLatin1(answer.request.data(), static_cast<qsizetype>(answer.request.size())), 200,
-                   timer);
-        return QHttpServerResponse(ReplyType, QByteArray::fromStdString(answer.text));
+        const Answer answer = answerRequest(service, body, context);
+        return {Status::Ok, QByteArray::fromStdString(answer.text),
+                QString::fromLatin1(answer.request.data(), static_cast<qsizetype>(answer.request.size()))};
     } catch (const StoreError& error) {
-        logRequest(request, QStringLiteral("store error: %1").arg(QString::fromStdString(error.what())), 503, timer);
-        return QHttpServerResponse(ReplyType, QByteArray(RefusedReply.data(), RefusedReply.size()),
-                                   QHttpServerResponse::StatusCode::ServiceUnavailable);
+        return {Status::ServiceUnavailable, refused,
+                QStringLiteral("store error: %1").arg(QString::fromStdString(error.what()))};
     }
 }
 

@@ -87,7 +87,11 @@ int main(int argc, char* argv[]) {
     services.gameServerAddress = options.publicAddress.toStdString();
     services.gameBasePort = options.gameBasePort;
     const QHostAddress listenAddress(options.listenAddress);
-    HttpFront front(*store, services, pageSettings(options), options.paths);
+    HttpLimits limits;
+    limits.workerThreads = options.workerThreads;
+    const QString database = options.database;
+    HttpFront front(*store, [database] { return std::make_unique<SqlStore>(database); }, services,
+                    pageSettings(options), options.paths, limits);
     if (!front.listen(listenAddress, options.httpPort)) {
         std::cerr << "torlin-server: cannot listen on HTTP port " << options.httpPort << ": "
                   << front.errorString().toStdString() << '\n';

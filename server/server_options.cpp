@@ -31,6 +31,8 @@ const std::vector<Option>& optionList() {
         {"tournament-path", "PATH", "Path of the tournament service (default /tournament)."},
         {"tables", "LIST", "Game tables served by this process: 1-10, 1,3,5 or none (default 1-10)."},
         {"password-iterations", "N", "PBKDF2 iterations for new passwords (default 60000)."},
+        {"worker-threads", "N", "Threads that check and hash passwords, beside the one that runs the tables "
+                                "(default: one per processor core)."},
         {"pause-chat", nullptr, "Tell the clients that the chat board is paused."},
         {"pause-topten", nullptr, "Tell the clients that the world top ten is paused."},
         {"news-number", "N", "News number of the generated news page (default 0)."},
@@ -163,6 +165,11 @@ OptionsResult parseServerOptions(const QStringList& arguments) {
         bool ok = false;
         options.passwordIterations = value("password-iterations").toInt(&ok);
         if (!ok || options.passwordIterations < 1) return fail("--password-iterations: a positive number");
+    }
+    if (isSet("worker-threads")) {
+        bool ok = false;
+        options.workerThreads = value("worker-threads").toInt(&ok);
+        if (!ok || options.workerThreads < 1 || options.workerThreads > 64) return fail("--worker-threads: 1 to 64");
     }
     if (isSet("news-number")) {
         bool ok = false;

@@ -20,6 +20,7 @@ struct ServerOptions {
     ServicePaths paths;
     std::vector<int> tables{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     int passwordIterations = 60000;
+    int workerThreads = 0;  // 0: one per processor core
     bool chatPaused = false;
     bool topTenPaused = false;
     int newsNumber = 0;

@@ -159,20 +159,20 @@ std::string ratingTopTen(const RequestFields&, ServiceContext& context) {
 }
 
 const std::array<RequestKind, 9> Requests{{
-    {"create account", BodyStyle::Raw, [](const RequestFields& f) { return f.has("dater"); }, createAccount},
-    {"log in", BodyStyle::Form, [](const RequestFields& f) { return f.has("label0"); }, logIn},
-    {"count members", BodyStyle::Raw, [](const RequestFields& f) { return f.has("label1"); }, countMembers},
+    {"create account", BodyStyle::Raw, [](const RequestFields& f) { return f.has("dater"); }, createAccount, Cost::PasswordKey},
+    {"log in", BodyStyle::Form, [](const RequestFields& f) { return f.has("label0"); }, logIn, Cost::PasswordKey},
+    {"count members", BodyStyle::Raw, [](const RequestFields& f) { return f.has("label1"); }, countMembers, Cost::Light},
     {"read contact card", BodyStyle::Form, [](const RequestFields& f) { return f.has("labelinforead"); },
-     readContactCard},
+     readContactCard, Cost::Light},
     {"save contact card", BodyStyle::Raw, [](const RequestFields& f) { return f.has("labelinfosave"); },
-     saveContactCard},
+     saveContactCard, Cost::Light},
     {"write game record", BodyStyle::Raw, [](const RequestFields& f) { return f.has(gameField("kon")); },
-     writeGameRecord},
+     writeGameRecord, Cost::PasswordKey},
     {"read game record", BodyStyle::Form, [](const RequestFields& f) { return f.has(gameField("best")); },
-     readGameRecord},
+     readGameRecord, Cost::PasswordKey},
     {"read place", BodyStyle::Raw,
-     [](const RequestFields& f) { return f.size() == 1 && f.has(gameField("rating")); }, readPlace},
-    {"rating top ten", BodyStyle::Form, [](const RequestFields& f) { return f.has("kon"); }, ratingTopTen},
+     [](const RequestFields& f) { return f.size() == 1 && f.has(gameField("rating")); }, readPlace, Cost::Light},
+    {"rating top ten", BodyStyle::Form, [](const RequestFields& f) { return f.has("kon"); }, ratingTopTen, Cost::Light},
 }};
 
 }  // namespace

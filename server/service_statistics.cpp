@@ -61,10 +61,10 @@ std::string read(const RequestFields& fields, ServiceContext& context) {
 }
 
 const std::array<RequestKind, 4> Requests{{
-    {"start-up report", BodyStyle::Raw, [](const RequestFields& f) { return f.has("stat1"); }, startUp},
-    {"end-of-game report", BodyStyle::Raw, [](const RequestFields& f) { return f.has("R1"); }, endOfGame},
-    {"like", BodyStyle::Raw, [](const RequestFields& f) { return f.has("stat3"); }, like},
-    {"read statistics", BodyStyle::Form, [](const RequestFields& f) { return f.size() == 1 && f.has("gid"); }, read},
+    {"start-up report", BodyStyle::Raw, [](const RequestFields& f) { return f.has("stat1"); }, startUp, Cost::Light},
+    {"end-of-game report", BodyStyle::Raw, [](const RequestFields& f) { return f.has("R1"); }, endOfGame, Cost::Light},
+    {"like", BodyStyle::Raw, [](const RequestFields& f) { return f.has("stat3"); }, like, Cost::Light},
+    {"read statistics", BodyStyle::Form, [](const RequestFields& f) { return f.size() == 1 && f.has("gid"); }, read, Cost::Light},
 }};
 
 }  // namespace

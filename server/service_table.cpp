@@ -19,22 +19,34 @@ std::span<const RequestKind> requestsOf(Service service) {
     return {};
 }
 
+const RequestKind* kindOf(Service service, const RequestFields& fields) {
+    for (const RequestKind& kind : requestsOf(service)) {
+        if (kind.matches(fields)) return &kind;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Answer answerRequest(Service service, std::string_view body, ServiceContext& context) {
     if (body.size() > MaxBodyBytes) return {std::string(RefusedReply), "oversized"};
     const std::optional<RequestFields> fields = parseFields(body);
     if (!fields) return {std::string(RefusedReply), "malformed"};
-    for (const RequestKind& kind : requestsOf(service)) {
-        if (!kind.matches(*fields)) continue;
-        try {
-            const RequestFields decoded = kind.style == BodyStyle::Form ? fields->formDecoded() : *fields;
-            return {kind.answer(decoded, context), kind.name};
-        } catch (const ReplyRefused&) {
-            return {std::string(RefusedReply), kind.name};
-        }
+    const RequestKind* kind = kindOf(service, *fields);
+    if (!kind) return {std::string(RefusedReply), "unknown"};
+    try {
+        const RequestFields decoded = kind->style == BodyStyle::Form ? fields->formDecoded() : *fields;
+        return {kind->answer(decoded, context), kind->name};
+    } catch (const ReplyRefused&) {
+        return {std::string(RefusedReply), kind->name};
     }
-    return {std::string(RefusedReply), "unknown"};
+}
+
+Cost requestCost(Service service, std::string_view body) {
+    if (body.size() > MaxBodyBytes) return Cost::Light;
+    const std::optional<RequestFields> fields = parseFields(body);
+    const RequestKind* kind = fields ? kindOf(service, *fields) : nullptr;
+    return kind ? kind->cost : Cost::Light;
 }
 
 namespace check {

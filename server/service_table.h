@@ -31,12 +31,17 @@ struct ServiceContext {
     std::string remoteAddress;
 };
 
+// A request that derives a password key costs a tenth of a second of processor time; the
+// web service answers those away from the event loop that also runs the game tables.
+enum class Cost { Light, PasswordKey };
+
 // One request of a service: told apart from the others by its fields.
 struct RequestKind {
     std::string_view name;
     BodyStyle style;
     bool (*matches)(const RequestFields& fields);
     std::string (*answer)(const RequestFields& fields, ServiceContext& context);
+    Cost cost;
 };
 
 // Each service's requests, in the order they are tried.
@@ -55,6 +60,9 @@ inline constexpr std::size_t MaxBodyBytes = 4096;
 // Parses the body, finds the request and answers it. Anything malformed, unknown, too
 // long or refused by the store's checks is answered with the plain refusal "no".
 Answer answerRequest(Service service, std::string_view body, ServiceContext& context);
+
+// What answering that body would cost, found without touching the store.
+Cost requestCost(Service service, std::string_view body);
 
 // Checks shared by the services. Each returns false for a value the client never sends.
 namespace check {

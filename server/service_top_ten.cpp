@@ -87,10 +87,10 @@ std::string submit(const RequestFields& fields, ServiceContext& context) {
 }
 
 const std::array<RequestKind, 4> Requests{{
-    {"number of games", BodyStyle::Form, [](const RequestFields& f) { return f.has("rgid"); }, gameCount},
-    {"submit result", BodyStyle::Raw, [](const RequestFields& f) { return f.has("score"); }, submit},
-    {"own entry", BodyStyle::Raw, [](const RequestFields& f) { return f.size() == 3 && f.has("gid") && f.has("nick") && f.has("city"); }, ownEntry},
-    {"top ten list", BodyStyle::Form, [](const RequestFields& f) { return f.size() == 1 && f.has("gid"); }, list},
+    {"number of games", BodyStyle::Form, [](const RequestFields& f) { return f.has("rgid"); }, gameCount, Cost::Light},
+    {"submit result", BodyStyle::Raw, [](const RequestFields& f) { return f.has("score"); }, submit, Cost::Light},
+    {"own entry", BodyStyle::Raw, [](const RequestFields& f) { return f.size() == 3 && f.has("gid") && f.has("nick") && f.has("city"); }, ownEntry, Cost::Light},
+    {"top ten list", BodyStyle::Form, [](const RequestFields& f) { return f.size() == 1 && f.has("gid"); }, list, Cost::Light},
 }};
 
 }  // namespace

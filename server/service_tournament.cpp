@@ -142,18 +142,18 @@ std::string topTen(const RequestFields& fields, ServiceContext& context) {
 }
 
 const std::array<RequestKind, 7> Requests{{
-    {"read tables", BodyStyle::Form, [](const RequestFields& f) { return f.has("readtable410"); }, readTables},
-    {"server info", BodyStyle::Form, [](const RequestFields& f) { return f.has("serverinforead"); }, serverInfo},
+    {"read tables", BodyStyle::Form, [](const RequestFields& f) { return f.has("readtable410"); }, readTables, Cost::Light},
+    {"server info", BodyStyle::Form, [](const RequestFields& f) { return f.has("serverinforead"); }, serverInfo, Cost::Light},
     {"read seat", BodyStyle::Form, [](const RequestFields& f) { return f.findPrefix("readclient") != nullptr; },
-     readSeat},
+     readSeat, Cost::Light},
     {"seat operation", BodyStyle::Raw, [](const RequestFields& f) { return f.findPrefix("client4on") != nullptr; },
-     seatOperation},
+     seatOperation, Cost::Light},
     {"read rating", BodyStyle::Raw, [](const RequestFields& f) { return f.findPrefix("readrating") != nullptr; },
-     readRating},
+     readRating, Cost::Light},
     {"tournament place", BodyStyle::Raw, [](const RequestFields& f) { return f.findPrefix("place") != nullptr; },
-     place},
+     place, Cost::Light},
     {"tournament top ten", BodyStyle::Form, [](const RequestFields& f) { return f.findPrefix("top10") != nullptr; },
-     topTen},
+     topTen, Cost::Light},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 #include <QVariant>
 #include <atomic>
+#include <utility>
 
 namespace torlin::server {
 
@@ -52,6 +53,11 @@ const std::vector<QStringList>& schemaVersions() {
             "CREATE TABLE standings (id %ID%, nick_key TEXT NOT NULL UNIQUE, nick TEXT NOT NULL,"
             " city TEXT NOT NULL, country TEXT NOT NULL, sex TEXT NOT NULL, score BIGINT NOT NULL,"
             " rating BIGINT NOT NULL, games BIGINT NOT NULL)",
+        },
+        {
+            // The top ten's own order, so a list is read off the index instead of sorted.
+            "CREATE INDEX results_by_rank ON results (game_id, score DESC, achieved, id)",
+            "DROP INDEX results_by_score",
         },
     };
     return versions;
@@ -119,6 +125,28 @@ private:
     bool done_ = false;
 };
 
+// One use of a reused statement. Reset when the use ends: SQLite then ends the statement's
+// read, so the next use sees what other connections committed meanwhile. One statement is
+// never in use twice at once: no caller runs a statement while reading the same one.
+class SqlStore::Statement {
+public:
+    explicit Statement(QSqlQuery& query) : query_(&query) {}
+    Statement(Statement&& other) noexcept : query_(std::exchange(other.query_, nullptr)) {}
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement() {
+        if (query_) query_->finish();
+    }
+    operator const QSqlQuery&() const { return *query_; }
+    bool next() { return query_->next(); }
+    QVariant value(int column) const { return query_->value(column); }
+    int numRowsAffected() const { return query_->numRowsAffected(); }
+
+private:
+    QSqlQuery* query_;
+};
+
 SqlStore::SqlStore(const QString& where)
     : connectionName_(QStringLiteral("torlin-store-%1").arg(connectionCounter.fetch_add(1))) {
     open(where);
@@ -126,6 +154,7 @@ SqlStore::SqlStore(const QString& where)
 }
 
 SqlStore::~SqlStore() {
+    statements_.clear();
     database_.close();
     database_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -154,29 +183,43 @@ void SqlStore::open(const QString& where) {
     }
     if (postgres_) {
         // "already exists, skipping" and the like are no news for the log.
-        run(QStringLiteral("SET client_min_messages TO WARNING"));
+        execute(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
         // One file, readers never wait for the writer, and a commit is on disk when it returns.
-        run(QStringLiteral("PRAGMA journal_mode=WAL"));
-        run(QStringLiteral("PRAGMA synchronous=FULL"));
+        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        execute(QStringLiteral("PRAGMA synchronous=FULL"));
     }
 }
 
-QSqlQuery SqlStore::run(const QString& sql, const QVariantList& values) {
+void SqlStore::execute(const QString& sql) {
     QSqlQuery query(database_);
-    // PostgreSQL prepares no schema statements; a statement without values needs no preparing.
-    if (values.isEmpty()) {
-        if (!query.exec(sql)) throw StoreError("statement failed: " + query.lastError().text().toStdString());
-        return query;
+    if (!query.exec(sql)) throw StoreError("statement failed: " + query.lastError().text().toStdString());
+}
+
+SqlStore::Statement SqlStore::run(const QString& sql, const QVariantList& values) {
+    Prepared& cached = statements_[sql];
+    if (!cached.query) {
+        auto query = std::make_unique<QSqlQuery>(database_);
+        // No copy of the rows for scrolling back: every reader goes forward once.
+        query->setForwardOnly(true);
+        if (!query->prepare(sql)) {
+            const std::string error = query->lastError().text().toStdString();
+            statements_.erase(sql);
+            throw StoreError("bad statement: " + error);
+        }
+        cached.query = std::move(query);
+        cached.writes = !sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA"));
     }
-    if (!query.prepare(sql)) throw StoreError("bad statement: " + query.lastError().text().toStdString());
-    for (const QVariant& value : values) query.addBindValue(value);
+    if (cached.writes) ++ownWrites_;
+    QSqlQuery& query = *cached.query;
+    for (qsizetype index = 0; index < values.size(); ++index) query.bindValue(static_cast<int>(index), values[index]);
+    Statement statement(query);
     if (!query.exec()) throw StoreError("statement failed: " + query.lastError().text().toStdString());
-    return query;
+    return statement;
 }
 
 long long SqlStore::scalar(const QString& sql, const QVariantList& values) {
-    QSqlQuery query = run(sql, values);
+    Statement query = run(sql, values);
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 
@@ -184,49 +227,47 @@ int SqlStore::schemaVersion() {
     return static_cast<int>(scalar(QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version")));
 }
 
-// Two processes starting at once: the second one's insert of the version waits for the
-// first one's transaction and then fails on the key, so it rolls back and reads again.
+// Processes starting at once: a second one's insert of a version waits for the first one's
+// transaction and then fails on the key, so it rolls back and reads again. Each failure
+// means another process got further (its table or one more version), so a process fails at
+// most once per version and once on creating the version table.
 void SqlStore::migrate() {
     const auto& versions = schemaVersions();
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const int attempts = static_cast<int>(versions.size()) + 2;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         try {
-            run(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)"));
+            execute(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER PRIMARY KEY)"));
             for (int version = schemaVersion() + 1; version <= static_cast<int>(versions.size()); ++version) {
                 Transaction transaction(database_);
                 run(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"), {version});
                 const QString autoId =
                     postgres_ ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
                 for (QString statement : versions[static_cast<std::size_t>(version - 1)]) {
-                    run(statement.replace(QLatin1String("%ID%"), autoId));
+                    execute(statement.replace(QLatin1String("%ID%"), autoId));
                 }
                 transaction.commit();
             }
             return;
         } catch (const StoreError&) {
-            if (attempt == 2) throw;
+            if (attempt == attempts - 1) throw;
         }
     }
 }
 
 CreateResult SqlStore::createAccount(const Account& a) {
     // The unique key decides, so two processes cannot both create one nick.
-    QSqlQuery query(database_);
-    query.prepare(QStringLiteral(
-        "INSERT INTO accounts (nick, nick_key, password_hash, city, country1, country2, sex, email, date_r,"
-        " r01, r02, r03, r04, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (nick_key) DO NOTHING"));
-    for (const QVariant& value :
-         QVariantList{storedText(a.nick), storedText(nickKey(a.nick)), storedText(a.passwordHash), storedText(a.city),
-                      storedText(a.country1), storedText(a.country2), storedText(a.sex), storedText(a.email),
-                      storedText(a.dateR), storedText(a.r01), storedText(a.r02), storedText(a.r03), a.r04, a.r05, a.r06}) {
-        query.addBindValue(value);
-    }
-    if (!query.exec()) throw StoreError("create account: " + query.lastError().text().toStdString());
+    Statement query = run(
+        QStringLiteral("INSERT INTO accounts (nick, nick_key, password_hash, city, country1, country2, sex, email, date_r,"
+                       " r01, r02, r03, r04, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT (nick_key) DO NOTHING"),
+        {storedText(a.nick), storedText(nickKey(a.nick)), storedText(a.passwordHash), storedText(a.city),
+         storedText(a.country1), storedText(a.country2), storedText(a.sex), storedText(a.email), storedText(a.dateR),
+         storedText(a.r01), storedText(a.r02), storedText(a.r03), a.r04, a.r05, a.r06});
     return query.numRowsAffected() == 1 ? CreateResult::Created : CreateResult::NickTaken;
 }
 
 std::optional<Account> SqlStore::account(const std::string& nick) {
-    QSqlQuery query = run(QStringLiteral("SELECT nick, password_hash, city, country1, country2, sex, email, date_r,"
+    Statement query = run(QStringLiteral("SELECT nick, password_hash, city, country1, country2, sex, email, date_r,"
                                          " r01, r02, r03, r04, r05, r06 FROM accounts WHERE nick_key = ?"),
                           {storedText(nickKey(nick))});
     if (!query.next()) return std::nullopt;
@@ -251,7 +292,7 @@ std::optional<Account> SqlStore::account(const std::string& nick) {
 long long SqlStore::accountCount() { return scalar(QStringLiteral("SELECT COUNT(*) FROM accounts")); }
 
 std::optional<GameRecord> SqlStore::gameRecord(const std::string& nick) {
-    QSqlQuery query = run(QStringLiteral("SELECT kon, best, rating, sessions, kon_l, score, r1, r2 FROM accounts"
+    Statement query = run(QStringLiteral("SELECT kon, best, rating, sessions, kon_l, score, r1, r2 FROM accounts"
                                          " WHERE nick_key = ?"),
                           {storedText(nickKey(nick))});
     if (!query.next()) return std::nullopt;
@@ -278,7 +319,7 @@ long long SqlStore::ratingPlace(double rating) {
 }
 
 std::vector<RatingEntry> SqlStore::ratingTopTen() {
-    QSqlQuery query = run(QStringLiteral("SELECT nick, city, country2, sex, rating FROM accounts WHERE kon > 0"
+    Statement query = run(QStringLiteral("SELECT nick, city, country2, sex, rating FROM accounts WHERE kon > 0"
                                          " ORDER BY rating DESC, id ASC LIMIT 10"));
     std::vector<RatingEntry> entries;
     while (query.next()) {
@@ -288,14 +329,14 @@ std::vector<RatingEntry> SqlStore::ratingTopTen() {
 }
 
 std::optional<ContactCard> SqlStore::contactCard(const std::string& nick) {
-    QSqlQuery query = run(QStringLiteral("SELECT card FROM accounts WHERE nick_key = ?"), {storedText(nickKey(nick))});
+    Statement query = run(QStringLiteral("SELECT card FROM accounts WHERE nick_key = ?"), {storedText(nickKey(nick))});
     if (!query.next()) return std::nullopt;
     if (query.value(0).isNull()) return ContactCard{};
     return splitCard(textOf(query, 0));
 }
 
 bool SqlStore::saveContactCard(const std::string& nick, const ContactCard& card) {
-    QSqlQuery query = run(QStringLiteral("UPDATE accounts SET card = ? WHERE nick_key = ?"),
+    Statement query = run(QStringLiteral("UPDATE accounts SET card = ? WHERE nick_key = ?"),
                           {storedText(joinedCard(card)), storedText(nickKey(nick))});
     return query.numRowsAffected() == 1;
 }
@@ -315,17 +356,37 @@ ResultEntry resultOf(const QSqlQuery& query, int place) {
 
 }  // namespace
 
+bool SqlStore::keptListsHold() {
+    if (postgres_) return false;
+    const long long version = scalar(QStringLiteral("PRAGMA data_version"));
+    if (version != keptDataVersion_ || ownWrites_ != keptOwnWrites_) {
+        keptTopTens_.clear();
+        keptMessages_.reset();
+        keptDataVersion_ = version;
+        keptOwnWrites_ = ownWrites_;
+    }
+    return true;
+}
+
 std::vector<ResultEntry> SqlStore::topTen(int gameId) {
-    QSqlQuery query = run("SELECT " + resultColumns +
-                              " FROM results WHERE game_id = ? ORDER BY score DESC, achieved ASC, id ASC LIMIT 10",
-                          {gameId});
+    const bool keeping = keptListsHold();
+    if (keeping) {
+        if (const auto kept = keptTopTens_.find(gameId); kept != keptTopTens_.end()) return kept->second;
+    }
     std::vector<ResultEntry> entries;
-    while (query.next()) entries.push_back(resultOf(query, static_cast<int>(entries.size()) + 1));
+    {
+        Statement query = run("SELECT " + resultColumns +
+                                  " FROM results WHERE game_id = ? ORDER BY score DESC, achieved ASC, id ASC LIMIT 10",
+                              {gameId});
+        while (query.next()) entries.push_back(resultOf(query, static_cast<int>(entries.size()) + 1));
+    }
+    // Any game id may be asked for; a few hundred lists are all that is ever busy.
+    if (keeping && keptTopTens_.size() < MaxKeptLists) keptTopTens_.emplace(gameId, entries);
     return entries;
 }
 
 std::optional<ResultEntry> SqlStore::ownEntry(int gameId, const std::string& nick, const std::string& city) {
-    QSqlQuery query = run("SELECT " + resultColumns +
+    Statement query = run("SELECT " + resultColumns +
                               ", achieved, id FROM results WHERE game_id = ? AND nick_key = ? AND city_key = ?",
                           {gameId, storedText(nickKey(nick)), storedText(nickKey(city))});
     if (!query.next()) return std::nullopt;
@@ -380,15 +441,20 @@ long long SqlStore::postMessage(const ResultEntry& m) {
 }
 
 std::vector<ResultEntry> SqlStore::latestMessages() {
-    QSqlQuery query = run(QStringLiteral("SELECT number, nick, country, city, r07, r08, r09, r10 FROM chat"
-                                         " ORDER BY number DESC LIMIT 10"));
+    const bool keeping = keptListsHold();
+    if (keeping && keptMessages_) return *keptMessages_;
     std::vector<ResultEntry> entries;
-    while (query.next()) entries.push_back(resultOf(query, static_cast<int>(entries.size()) + 1));
+    {
+        Statement query = run(QStringLiteral("SELECT number, nick, country, city, r07, r08, r09, r10 FROM chat"
+                                             " ORDER BY number DESC LIMIT 10"));
+        while (query.next()) entries.push_back(resultOf(query, static_cast<int>(entries.size()) + 1));
+    }
+    if (keeping) keptMessages_ = entries;
     return entries;
 }
 
 Statistics SqlStore::statistics(int gameId) {
-    QSqlQuery query = run(QStringLiteral("SELECT starts, unique_starts, likes, reports, last_liker, c1, c2, c3, c4, c5,"
+    Statement query = run(QStringLiteral("SELECT starts, unique_starts, likes, reports, last_liker, c1, c2, c3, c4, c5,"
                                          " c6, c7, c8, c9, c10, c11, c12 FROM statistics WHERE game_id = ?"),
                           {gameId});
     Statistics statistics;
@@ -437,7 +503,7 @@ long long SqlStore::addLike(int gameId, const std::string& nick) {
 }
 
 std::optional<SeatPlayer> SqlStore::seat(int table, int seatNo) {
-    QSqlQuery query = run(QStringLiteral("SELECT nick, country, city, sex, ip, score, kon, rating FROM seats"
+    Statement query = run(QStringLiteral("SELECT nick, country, city, sex, ip, score, kon, rating FROM seats"
                                          " WHERE table_no = ? AND seat_no = ?"),
                           {table, seatNo});
     if (!query.next()) return std::nullopt;
@@ -446,7 +512,7 @@ std::optional<SeatPlayer> SqlStore::seat(int table, int seatNo) {
 }
 
 bool SqlStore::takeSeat(int table, int seatNo, const SeatPlayer& p) {
-    QSqlQuery query = run(QStringLiteral("INSERT INTO seats (table_no, seat_no, nick, country, city, sex, ip, score,"
+    Statement query = run(QStringLiteral("INSERT INTO seats (table_no, seat_no, nick, country, city, sex, ip, score,"
                                          " kon, rating) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                                          " ON CONFLICT (table_no, seat_no) DO NOTHING"),
                           {table, seatNo, storedText(p.nick), storedText(p.country), storedText(p.city),
@@ -459,7 +525,7 @@ void SqlStore::clearSeat(int table, int seatNo) {
 }
 
 std::optional<Standing> SqlStore::standing(const std::string& nick) {
-    QSqlQuery query = run(QStringLiteral("SELECT nick, city, country, sex, score, rating, games FROM standings"
+    Statement query = run(QStringLiteral("SELECT nick, city, country, sex, score, rating, games FROM standings"
                                          " WHERE nick_key = ?"),
                           {storedText(nickKey(nick))});
     if (!query.next()) return std::nullopt;
@@ -472,7 +538,7 @@ long long SqlStore::standingPlace(StandingKind kind, long long value) {
 }
 
 std::vector<Standing> SqlStore::standingsTopTen(StandingKind kind) {
-    QSqlQuery query = run("SELECT nick, city, country, sex, score, rating, games FROM standings ORDER BY " +
+    Statement query = run("SELECT nick, city, country, sex, score, rating, games FROM standings ORDER BY " +
                           standingColumn(kind) + " DESC, id ASC LIMIT 10");
     std::vector<Standing> entries;
     while (query.next()) {

@@ -3,11 +3,12 @@
 #include "server/store.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVariant>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 
-class QSqlQuery;
 
 namespace torlin::server {
 
@@ -57,14 +58,36 @@ public:
 
 private:
     class Transaction;
+    class Statement;
 
     void open(const QString& where);
     void migrate();
-    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+    // Schema and settings: run once, not kept.
+    void execute(const QString& sql);
+    // Data statements: prepared on first use and kept, since preparing costs more than
+    // running the small queries the services make.
+    Statement run(const QString& sql, const QVariantList& values = {});
     long long scalar(const QString& sql, const QVariantList& values = {});
+    // SQLite: the top ten lists and the chat board are read far more often than they change,
+    // so they are kept until the database changes: "PRAGMA data_version" tells of other
+    // connections' commits (other threads and processes), ownWrites_ of this one's. False
+    // on PostgreSQL, which has no such cheap question: every list is read afresh there.
+    bool keptListsHold();
+
+    struct Prepared {
+        std::unique_ptr<QSqlQuery> query;
+        bool writes = false;
+    };
+    static constexpr std::size_t MaxKeptLists = 512;
 
     QString connectionName_;
     QSqlDatabase database_;
+    std::unordered_map<QString, Prepared> statements_;
+    long long ownWrites_ = 0;
+    long long keptDataVersion_ = -1;
+    long long keptOwnWrites_ = -1;
+    std::unordered_map<int, std::vector<ResultEntry>> keptTopTens_;
+    std::optional<std::vector<ResultEntry>> keptMessages_;
     bool postgres_ = false;
 };
 

@@ -15,10 +15,6 @@ namespace {
 
 // Sockets beyond this many at one table are closed at once: four players and a few retries.
 constexpr std::size_t MaxConnections = 32;
-// A connection that has not greeted by then is not a player.
-constexpr int GreetingTimeoutMs = 15000;
-// A player that reads nothing while the others play is dropped, not buffered for ever.
-constexpr qint64 MaxUnsentBytes = 64 * 1024;
 constexpr int CloseTimeoutMs = 5000;
 
 }  // namespace
@@ -39,8 +35,8 @@ std::string cryptographicDeal() {
     return net::encodeDeal(deck, 20).substr(0, net::OnlineDealLength);
 }
 
-TableListener::TableListener(int tableNo, Store& store, QObject* parent)
-    : QObject(parent), tableNo_(tableNo), store_(store), table_(*this) {
+TableListener::TableListener(int tableNo, Store& store, TableLimits limits, QObject* parent)
+    : QObject(parent), tableNo_(tableNo), store_(store), limits_(limits), table_(*this) {
     connect(&server_, &QTcpServer::newConnection, this, &TableListener::accept);
 }
 
@@ -58,6 +54,11 @@ void TableListener::accept() {
             socket->deleteLater();
             continue;
         }
+        // A record goes out at once, not held back until the previous one is acknowledged.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (limits_.sendBufferBytes > 0) {
+            socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, limits_.sendBufferBytes);
+        }
         const int connection = nextConnection_++;
         sockets_[connection] = socket;
         table_.opened(connection);
@@ -66,10 +67,11 @@ void TableListener::accept() {
             table_.received(connection, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, connection, socket] {
+            stalled_.erase(connection);
             if (sockets_.erase(connection) > 0) table_.closed(connection);
             socket->deleteLater();
         });
-        QTimer::singleShot(GreetingTimeoutMs, socket, [this, connection] {
+        QTimer::singleShot(limits_.greetingTimeoutMs, socket, [this, connection] {
             if (!sockets_.contains(connection)) return;
             for (int seat = 1; seat <= SeatsPerTable; ++seat) {
                 if (table_.connectionOf(seat) == connection) return;
@@ -83,7 +85,8 @@ void TableListener::send(int connection, const std::string& bytes) {
     const auto found = sockets_.find(connection);
     if (found == sockets_.end()) return;
     QTcpSocket* socket = found->second;
-    if (socket->bytesToWrite() > MaxUnsentBytes) {
+    if (socket->bytesToWrite() > limits_.maxUnsentBytes) {
+        if (!stalled_.insert(connection).second) return;  // already being dropped
         logLine(QStringLiteral("table %1: dropping a player that reads nothing").arg(tableNo_));
         // Reported to the table when the socket tells us it is gone, never from inside a send.
         QTimer::singleShot(0, socket, [socket] { socket->abort(); });

@@ -6,15 +6,26 @@
 #include <QObject>
 #include <QTcpServer>
 #include <map>
+#include <set>
 
 class QTcpSocket;
 
 namespace torlin::server {
 
+struct TableLimits {
+    // A connection that has not greeted by then is not a player.
+    int greetingTimeoutMs = 15000;
+    // A player that reads nothing while the others play is dropped, not buffered for ever:
+    // once this much waits in our buffer, on top of the kernel's send buffer below.
+    qint64 maxUnsentBytes = 64 * 1024;
+    // Records are 50 bytes; a player over a thousand records behind is lost anyway.
+    int sendBufferBytes = 64 * 1024;
+};
+
 // One game table on its own TCP port: moves bytes between the sockets and the table.
 class TableListener final : public QObject, private TableHost {
 public:
-    TableListener(int tableNo, Store& store, QObject* parent = nullptr);
+    TableListener(int tableNo, Store& store, TableLimits limits = {}, QObject* parent = nullptr);
     ~TableListener() override;
 
     bool listen(const QHostAddress& address, quint16 port);
@@ -34,9 +45,11 @@ private:
 
     int tableNo_;
     Store& store_;
+    TableLimits limits_;
     QTcpServer server_;
     GameTable table_;
     std::map<int, QTcpSocket*> sockets_;
+    std::set<int> stalled_;  // dropped for reading nothing, not yet gone
     int nextConnection_ = 1;
 };
 

@@ -8,13 +8,13 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected
-  bin/torlin bin/torlin-sim
+  bin/torlin bin/torlin-sim bin/torlin-server
   share/torlin/QimCards06A.dll share/torlin/QimCards06B.dll share/torlin/QimCards06C.dll
   share/torlin/QimBackG03.dll share/torlin/QimCVoice3.dll share/torlin/QimCGraph1.dll
   share/torlin/templates/Torlin.clb share/torlin/templates/Torlin.net
   share/applications/torlin.desktop
   share/metainfo/torlin.metainfo.xml
-  share/man/man6/torlin.6.gz share/man/man6/torlin-sim.6.gz)
+  share/man/man6/torlin.6.gz share/man/man6/torlin-sim.6.gz share/man/man6/torlin-server.6.gz)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/torlin.png)
 endforeach()
@@ -26,7 +26,7 @@ foreach(file ${expected})
   endif()
 endforeach()
 # The installed programs run and know their version.
-foreach(program torlin torlin-sim)
+foreach(program torlin torlin-sim torlin-server)
   execute_process(COMMAND ${PREFIX}/bin/${program} --version
     OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(NOT version STREQUAL "${program} ${VERSION}")

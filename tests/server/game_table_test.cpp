@@ -138,6 +138,21 @@ TEST_F(GameTableTest, PlayerLeavingBeforeTheEndIsAnnouncedAtPositionSix) {
     EXPECT_TRUE(host.sent.empty());
 }
 
+TEST_F(GameTableTest, PlayerFloodingRecordsIsDroppedAndAnnouncedLikeOneThatLeft) {
+    seatAll();
+    host.sent.clear();
+    std::string flood;
+    for (int index = 0; index < 20; ++index) flood += clientRecord("sspam", '2');
+    table.received(12, flood);
+    EXPECT_TRUE(host.closed.contains(12));
+    for (int seat : {1, 3, 4}) {
+        ASSERT_EQ(of(seat).size(), 1u);
+        EXPECT_EQ(of(seat)[0].substr(0, 6), "a####2");
+    }
+    EXPECT_FALSE(table.playing());
+    EXPECT_TRUE(host.lobby.empty());
+}
+
 TEST_F(GameTableTest, TimeOutTellsTheOthersTheSeatAtPositionFifty) {
     seatAll();
     host.sent.clear();

@@ -1,21 +1,32 @@
 #pragma once
 
+#include "net/game_message.h"
+#include "server/game_table.h"
+#include "server/store.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace torlin::server::testing {
 
-// Runs the event loop until the condition holds or the time is up.
+// Runs the event loop until the condition holds or the time is up. The loop sleeps between
+// events (the tick wakes it for conditions that change on other threads), so a waiting test
+// leaves the processor to the server's worker threads.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000) {
     QElapsedTimer timer;
     timer.start();
+    QTimer tick;
+    tick.start(1);
     while (!condition()) {
         if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -66,9 +77,10 @@ inline bool replyComplete(const QByteArray& received) {
     return received.size() >= headEnd + 4 + length;
 }
 
-inline QByteArray httpRequest(const QByteArray& method, const QByteArray& path, const std::string& body) {
-    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: IodhhUysvTwks\r\n"
-                         "Connection: close\r\n";
+inline QByteArray httpRequest(const QByteArray& method, const QByteArray& path, const std::string& body,
+                              bool keepAlive = false) {
+    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: IodhhUysvTwks\r\n";
+    if (!keepAlive) request += "Connection: close\r\n";
     if (method == "POST") {
         request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                    QByteArray::number(static_cast<qsizetype>(body.size())) + "\r\n";
@@ -92,6 +104,69 @@ inline HttpReply http(quint16 port, const QByteArray& method, const QByteArray& 
     });
     received += socket.readAll();
     return parseHttpReply(received);
+}
+
+// One player's connection: what it sends is framed as the client frames it.
+class Player {
+public:
+    Player(quint16 port, int seat) : seat_(seat) {
+        QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { received_ += socket_.readAll(); });
+        socket_.connectToHost(QHostAddress::LocalHost, port);
+    }
+    bool connected() { return waitUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; }); }
+    void send(const std::string& text, char seatDigit = 0) {
+        std::string record = text;
+        record.resize(RecordLength, '#');
+        record.back() = seatDigit ? seatDigit : static_cast<char>('0' + seat_);
+        socket_.write(record.data(), static_cast<qint64>(record.size()));
+    }
+    // The next `length` bytes the server sent, once they have arrived; empty when they do not.
+    std::string take(std::size_t length) {
+        if (!waitUntil([&] { return static_cast<std::size_t>(received_.size()) >= length; }, 5000)) return {};
+        const std::string bytes = received_.left(static_cast<qsizetype>(length)).toStdString();
+        received_.remove(0, static_cast<qsizetype>(length));
+        return bytes;
+    }
+    bool nothingMore(int waitMs = 200) {
+        waitUntil([] { return false; }, waitMs);
+        return received_.isEmpty();
+    }
+    bool closedByServer() { return waitUntil([this] { return socket_.state() == QAbstractSocket::UnconnectedState; }); }
+    bool isOpen() const { return socket_.state() == QAbstractSocket::ConnectedState; }
+    // Everything received and not yet taken.
+    std::string takeAll() {
+        const std::string bytes = received_.toStdString();
+        received_.clear();
+        return bytes;
+    }
+    void leave() { socket_.abort(); }
+
+private:
+    int seat_;
+    QTcpSocket socket_;
+    QByteArray received_;
+};
+
+using Players = std::vector<std::unique_ptr<Player>>;
+
+// The lobby's four seats of `table` taken, four players connected and greeted, and the first
+// deal read by each; the deal, or empty when any of that failed or the deals differ.
+inline std::string startGame(Store& store, int table, quint16 port, Players& players) {
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        const std::string nick = "Player" + std::to_string(seat);
+        if (!store.takeSeat(table, seat, {nick, "Russia", "Moscow", "M", "127.0.0.1", 0, 0, 0})) return {};
+    }
+    players.clear();
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        players.push_back(std::make_unique<Player>(port, seat));
+        if (!players.back()->connected()) return {};
+        players.back()->send("connect" + std::to_string(seat));
+    }
+    const std::string deal = players[0]->take(net::OnlineDealLength);
+    for (int seat = 2; seat <= SeatsPerTable; ++seat) {
+        if (players[static_cast<std::size_t>(seat - 1)]->take(net::OnlineDealLength) != deal) return {};
+    }
+    return deal;
 }
 
 }  // namespace torlin::server::testing

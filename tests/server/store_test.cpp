@@ -29,11 +29,11 @@ TEST(StoreTest, ReopeningKeepsDataAndSchemaVersion) {
     TORLIN_SKIP_WITHOUT(database);
     {
         SqlStore store(database.address());
-        EXPECT_EQ(store.schemaVersion(), 1);
+        EXPECT_EQ(store.schemaVersion(), 2);
         ASSERT_EQ(store.createAccount(accountNamed("Alice")), CreateResult::Created);
     }
     SqlStore reopened(database.address());
-    EXPECT_EQ(reopened.schemaVersion(), 1);
+    EXPECT_EQ(reopened.schemaVersion(), 2);
     EXPECT_EQ(reopened.accountCount(), 1);
 }
 
@@ -53,6 +53,37 @@ TEST(StoreTest, TwoConnectionsShareAccountsSeatsAndChatNumbers) {
     ResultEntry message{0, 0, "Alice", "1-001", "Moscow", "M", "5.7f", "t", "hello"};
     EXPECT_EQ(first.postMessage(message), 1);
     EXPECT_EQ(second.postMessage(message), 2);
+    EXPECT_EQ(first.latestMessages().front().score, 2);
+}
+
+// Statements are reused and lists kept between reads: a read must still see every commit,
+// its own connection's and another's (another thread or process).
+TEST(StoreTest, ReadsSeeTheWritesOfThisAndOtherConnectionsAtOnce) {
+    TestDatabase database;
+    TORLIN_SKIP_WITHOUT(database);
+    SqlStore first(database.address());
+    SqlStore second(database.address());
+    const auto entry = [](const std::string& nick, long long score) {
+        return ResultEntry{0, score, nick, "1-001", "Moscow", "M", "5.7f", "#", "#"};
+    };
+    const auto leader = [&first] {
+        const std::vector<ResultEntry> list = first.topTen(53);
+        return list.empty() ? std::string() : list.front().nick + " " + std::to_string(list.size());
+    };
+    EXPECT_EQ(leader(), "");
+    first.submitResult(53, entry("Alice", 10));
+    EXPECT_EQ(leader(), "Alice 1");
+    second.submitResult(53, entry("Boris", 20));
+    EXPECT_EQ(leader(), "Boris 2");
+    first.submitResult(53, entry("Clara", 30));
+    EXPECT_EQ(leader(), "Clara 3");
+    EXPECT_TRUE(first.topTen(54).empty()) << "each game id has its own list";
+
+    ResultEntry message{0, 0, "Alice", "1-001", "Moscow", "M", "5.7f", "t", "hello"};
+    EXPECT_TRUE(first.latestMessages().empty());
+    second.postMessage(message);
+    EXPECT_EQ(first.latestMessages().size(), 1U);
+    first.postMessage(message);
     EXPECT_EQ(first.latestMessages().front().score, 2);
 }
 

@@ -6,8 +6,12 @@
 #include "socket_helpers.h"
 #include "test_database.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace torlin::server {
 namespace {
@@ -16,72 +20,50 @@ using namespace testing;
 
 constexpr int Table = 3;
 
-// One player's connection: what it sends is framed as the client frames it.
-class Player {
+// A player whose program has stopped reading: a small receive buffer that nobody empties.
+class StalledPlayer {
 public:
-    Player(quint16 port, int seat) : seat_(seat) {
-        QObject::connect(&socket_, &QTcpSocket::readyRead, [this] { received_ += socket_.readAll(); });
-        socket_.connectToHost(QHostAddress::LocalHost, port);
+    explicit StalledPlayer(quint16 port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int size = 2048;  // before connecting, so the window stays small
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    bool connected() { return waitUntil([this] { return socket_.state() == QAbstractSocket::ConnectedState; }); }
-    void send(const std::string& text, char seatDigit = 0) {
-        std::string record = text;
-        record.resize(RecordLength, '#');
-        record.back() = seatDigit ? seatDigit : static_cast<char>('0' + seat_);
-        socket_.write(record.data(), static_cast<qint64>(record.size()));
+    ~StalledPlayer() { ::close(socket_); }
+    StalledPlayer(const StalledPlayer&) = delete;
+    StalledPlayer& operator=(const StalledPlayer&) = delete;
+    bool connected() const { return connected_; }
+    bool send(const std::string& record) {
+        return ::send(socket_, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size());
     }
-    // The next `length` bytes the server sent, once they have arrived; empty when they do not.
-    std::string take(std::size_t length) {
-        if (!waitUntil([&] { return static_cast<std::size_t>(received_.size()) >= length; }, 5000)) return {};
-        const std::string bytes = received_.left(static_cast<qsizetype>(length)).toStdString();
-        received_.remove(0, static_cast<qsizetype>(length));
-        return bytes;
-    }
-    bool nothingMore(int waitMs = 200) {
-        waitUntil([] { return false; }, waitMs);
-        return received_.isEmpty();
-    }
-    bool closedByServer() { return waitUntil([this] { return socket_.state() == QAbstractSocket::UnconnectedState; }); }
-    void leave() { socket_.abort(); }
 
 private:
-    int seat_;
-    QTcpSocket socket_;
-    QByteArray received_;
+    int socket_;
+    bool connected_ = false;
 };
 
 class TableSocketTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store_ = std::make_unique<SqlStore>(database_.address());
-        listener_ = std::make_unique<TableListener>(Table, *store_);
+        listen({});
+    }
+
+    void listen(TableLimits limits) {
+        listener_ = std::make_unique<TableListener>(Table, *store_, limits);
         ASSERT_TRUE(listener_->listen(QHostAddress::LocalHost, 0));
     }
 
-    // The lobby's seats taken, four players connected and greeted, the first deal read.
-    std::string startGame() {
-        for (int seat = 1; seat <= SeatsPerTable; ++seat) {
-            const std::string nick = "Player" + std::to_string(seat);
-            if (!store_->takeSeat(Table, seat, {nick, "Russia", "Moscow", "M", "127.0.0.1", 0, 0, 0})) return {};
-        }
-        players_.clear();
-        for (int seat = 1; seat <= SeatsPerTable; ++seat) {
-            players_.push_back(std::make_unique<Player>(listener_->port(), seat));
-            if (!players_.back()->connected()) return {};
-            players_.back()->send("connect" + std::to_string(seat));
-        }
-        std::string deal = player(1).take(net::OnlineDealLength);
-        for (int seat = 2; seat <= SeatsPerTable; ++seat) {
-            if (player(seat).take(net::OnlineDealLength) != deal) return {};
-        }
-        return deal;
-    }
+    std::string startGame() { return testing::startGame(*store_, Table, listener_->port(), players_); }
     Player& player(int seat) { return *players_[static_cast<std::size_t>(seat - 1)]; }
 
     TestDatabase database_;
     std::unique_ptr<SqlStore> store_;
     std::unique_ptr<TableListener> listener_;
-    std::vector<std::unique_ptr<Player>> players_;
+    Players players_;
 };
 
 TEST_F(TableSocketTest, FourPlayersGetOneDealRelayMovesAndEndWithResults) {
@@ -152,6 +134,84 @@ TEST_F(TableSocketTest, ThousandIdleConnectionsDoNotStopAGame) {
     ASSERT_FALSE(startGame().empty());
     player(1).send("sHi");
     EXPECT_EQ(player(4).take(RecordLength).substr(0, 3), "sHi");
+}
+
+// The server waits 15 s for a greeting; the same rule in milliseconds here.
+TEST_F(TableSocketTest, ConnectionsThatDoNotGreetInTimeAreClosed) {
+    constexpr int TimeoutMs = 50;
+    TableLimits limits;
+    limits.greetingTimeoutMs = TimeoutMs;
+    listen(limits);
+    ASSERT_TRUE(store_->takeSeat(Table, 1, {"Player1", "Russia", "Moscow", "M", "127.0.0.1", 0, 0, 0}));
+    Player greeted(listener_->port(), 1);
+    ASSERT_TRUE(greeted.connected());
+    greeted.send("connect1");
+    Player silent(listener_->port(), 2);
+    QTcpSocket halfway;  // a greeting's first bytes, then nothing
+    halfway.connectToHost(QHostAddress::LocalHost, listener_->port());
+    ASSERT_TRUE(silent.connected());
+    ASSERT_TRUE(waitUntil([&] { return halfway.state() == QAbstractSocket::ConnectedState; }));
+    halfway.write("conn");
+
+    EXPECT_TRUE(silent.closedByServer());
+    EXPECT_TRUE(waitUntil([&] { return halfway.state() == QAbstractSocket::UnconnectedState; }));
+    waitUntil([] { return false; }, 3 * TimeoutMs);
+    EXPECT_TRUE(greeted.isOpen()) << "a player keeps its seat while it waits for the others";
+    EXPECT_EQ(listener_->table().connectedSeats(), 1);
+}
+
+// A player that stops reading is dropped once its backlog passes the limit (64 KiB in the
+// server, 4 KiB here); the others get every record up to then and the notice "a".
+TEST_F(TableSocketTest, PlayerThatReadsNothingIsDroppedAndTheOthersLoseNoRecord) {
+    TableLimits limits;
+    limits.maxUnsentBytes = 4096;
+    limits.sendBufferBytes = 4096;
+    listen(limits);
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        ASSERT_TRUE(store_->takeSeat(Table, seat, {"Player" + std::to_string(seat), "Russia", "Moscow", "M", "", 0, 0, 0}));
+    }
+    for (int seat = 1; seat <= 3; ++seat) {
+        players_.push_back(std::make_unique<Player>(listener_->port(), seat));
+        ASSERT_TRUE(players_.back()->connected());
+        players_.back()->send("connect" + std::to_string(seat));
+    }
+    StalledPlayer stalled(listener_->port());
+    ASSERT_TRUE(stalled.connected());
+    ASSERT_TRUE(stalled.send(serverRecord("connect4", 4)));
+    for (int seat = 1; seat <= 3; ++seat) ASSERT_EQ(player(seat).take(net::OnlineDealLength).size(), net::OnlineDealLength);
+
+    std::string atSeat2;
+    std::string atSeat3;
+    int sent = 0;
+    const auto moveText = [](int number) {
+        char text[16];
+        std::snprintf(text, sizeof text, "h%08d", number);
+        return std::string(text);
+    };
+    // Far more than the buffers between the server and the stalled player hold, in bursts
+    // a player may send (more at once is a flood, and the flooder is dropped).
+    while (player(2).isOpen() && sent < 20000) {
+        for (int burst = 0; burst < 10; ++burst) player(1).send(moveText(sent++));
+        waitUntil([&] {
+            atSeat2 += player(2).takeAll();
+            atSeat3 += player(3).takeAll();
+            return !player(2).isOpen() || atSeat2.size() >= static_cast<std::size_t>(sent) * RecordLength;
+        }, 2000);
+    }
+    ASSERT_FALSE(player(2).isOpen()) << "the game ends when the stalled player is dropped";
+    atSeat2 += player(2).takeAll();
+    atSeat3 += player(3).takeAll();
+    for (const std::string& stream : {atSeat2, atSeat3}) {
+        ASSERT_EQ(stream.size() % RecordLength, 0U);
+        const std::size_t records = stream.size() / RecordLength;
+        ASSERT_GE(records, 2U);
+        for (std::size_t index = 0; index + 1 < records; ++index) {
+            ASSERT_EQ(stream.substr(index * RecordLength, RecordLength), serverRecord(moveText(static_cast<int>(index)), 1))
+                << "record " << index;
+        }
+        EXPECT_EQ(stream.substr(stream.size() - RecordLength, 6), "a####4");
+    }
+    EXPECT_FALSE(store_->seat(Table, 4)) << "the ended game frees the seats";
 }
 
 }  // namespace
