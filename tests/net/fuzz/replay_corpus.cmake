@@ -1,0 +1,28 @@
+# cmake -DCORPUS=<folder> -P replay_corpus.cmake <program>...
+# Runs every replay program over the whole corpus, so each target also meets the others' inputs.
+set(programs)
+set(after_script FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE 1 ${last})
+  set(argument "${CMAKE_ARGV${index}}")
+  if(after_script)
+    list(APPEND programs "${argument}")
+  elseif(argument STREQUAL "-P")
+    # The next argument is this script.
+    math(EXPR script_index "${index} + 1")
+  elseif(DEFINED script_index AND index EQUAL script_index)
+    set(after_script TRUE)
+  endif()
+endforeach()
+if(NOT programs OR NOT IS_DIRECTORY "${CORPUS}")
+  message(FATAL_ERROR "usage: cmake -DCORPUS=<folder> -P replay_corpus.cmake <program>...")
+endif()
+foreach(program IN LISTS programs)
+  execute_process(COMMAND "${program}" "${CORPUS}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${program} failed (${result}):\n${output}${errors}")
+  endif()
+  string(STRIP "${output}" output)
+  message(STATUS "${output}")
+endforeach()
