@@ -69,19 +69,32 @@ struct HostMachine : Machine {
     net::HostTable table{sent, "Host"};
 };
 
-// A client that takes its seat as the window does: seated, it starts a game and waits for the deal.
+// A client that, seated, starts a game and waits for the deal: at once, inside the event as
+// torlin-sim does, or after the read that seated it (`attachLater`) as the window does.
 struct ClientMachine : Machine {
-    ClientMachine(std::uint64_t seed, std::string playerName) : Machine(seed), name(std::move(playerName)) {
+    ClientMachine(std::uint64_t seed, std::string playerName, bool attachAfterTheRead = false)
+        : Machine(seed), name(std::move(playerName)), attachLater(attachAfterTheRead) {
         table.setEventHandler([this](const net::LanEvent& event) {
             heard.push_back(event);
             if (event.kind != net::LanEvent::Kind::Seated) return;
-            net::seatPlayers(engine, table.localPlayerNo(), table.joinedPlayers(), table.names());
-            table.setEngine(&engine);
-            engine.startNewGame({.playerSlot = 1, .initialScore = 20, .playerName = name});
+            if (attachLater) {
+                attachPending = true;
+            } else {
+                attach();
+            }
         });
     }
 
+    void attach() {
+        attachPending = false;
+        net::seatPlayers(engine, table.localPlayerNo(), table.joinedPlayers(), table.names());
+        table.setEngine(&engine);
+        engine.startNewGame({.playerSlot = 1, .initialScore = 20, .playerName = name});
+    }
+
     std::string name;
+    bool attachLater;
+    bool attachPending = false;
     net::ClientTable table{name};
     net::LanEvents heard;
 };
@@ -266,7 +279,8 @@ struct HostSession {
 };
 
 // The client's side under fuzzing. The setup byte picks the deal and the client: seated as
-// player 2, 3 or 4 with the host's first deal taken, or one that has only greeted.
+// player 2, 3 or 4 with the host's first deal taken, or one that has only greeted and starts
+// its table at once or after the read that seated it.
 struct ClientSession {
     enum Action : unsigned { OwnMoves };
 
@@ -275,12 +289,21 @@ struct ClientSession {
             network.startGame(5 + setup / 4 % 16);
             client = network.clients[static_cast<std::size_t>(player - 2)].get();
         } else {
-            lone = std::make_unique<ClientMachine>(setup, "Bea");
+            lone = std::make_unique<ClientMachine>(setup, "Bea", setup / 4 % 2 == 1);
             client = lone.get();
         }
     }
 
     void receive(std::string_view bytes) {
+        read(bytes);
+        // What came after the grant waited for the table; an empty read hands it over.
+        if (client->attachPending) {
+            client->attach();
+            read({});
+        }
+    }
+
+    void read(std::string_view bytes) {
         client->heard.clear();
         const net::LanEvents events = client->table.receive(bytes);
         check(events == client->heard, "the events returned are the events heard, in order");
