@@ -2,7 +2,8 @@
 // The program directory is a fresh copy of this one's data inside the build folder (the art
 // libraries are found in its parent), so the real settings file is never touched.
 // Run by hand: xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-measure-window --window-size 5
-// Options: --window-size 1..5 (default 1), --idle-seconds N (default 10).
+// Options: --window-size 1..5 (default 1), --idle-seconds N (default 10), --animation 0 or 1
+// (default 1: the menu's animations and twinkling lights run while it idles).
 #include "app/main_window.h"
 #include "presentation/resources/own_resources.h"
 #include "settings/settings_file.h"
@@ -96,6 +97,7 @@ double processorSeconds() {
 struct Options {
     int windowSize = 1;
     int idleSeconds = 10;
+    bool animation = true;
 };
 
 std::optional<int> number(const char* text) {
@@ -117,6 +119,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.windowSize = *value;
         } else if (argument == "--idle-seconds") {
             options.idleSeconds = *value;
+        } else if (argument == "--animation" && (*value == 0 || *value == 1)) {
+            options.animation = *value == 1;
         } else {
             return std::nullopt;
         }
@@ -126,8 +130,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 // A program directory beside the build's own: the club files copied, the settings written
-// with the window size asked for.
-fs::path prepareHome(const fs::path& programDir, int windowSize) {
+// with the window size and animation asked for.
+fs::path prepareHome(const fs::path& programDir, const Options& options) {
     const fs::path home = programDir.parent_path() / ("measure-home-" + std::to_string(getpid()));
     fs::remove_all(home);
     fs::create_directory(home);
@@ -135,7 +139,8 @@ fs::path prepareHome(const fs::path& programDir, int windowSize) {
         fs::copy_file(programDir / name, home / name);
     }
     torlin::settings::Settings settings = torlin::settings::loadSettings(programDir);
-    settings.windowSize = windowSize;
+    settings.windowSize = options.windowSize;
+    settings.gifAnimationOn = options.animation;
     if (!torlin::settings::saveSettings(settings, home)) throw std::runtime_error("cannot write the settings");
     return home;
 }
@@ -190,9 +195,10 @@ private:
         const double used = processorSeconds() - processorFrom_;
         const Memory afterIdle = readMemory();
         const QScreen* screen = window_.screen();
-        std::printf("platform %s, screen %dx%d, window size setting %d, client %dx%d, screen shown %s\n",
+        std::printf("platform %s, screen %dx%d, window size setting %d, animation %s, client %dx%d, screen shown %s\n",
                     qPrintable(QGuiApplication::platformName()), screen ? screen->size().width() : 0,
-                    screen ? screen->size().height() : 0, options_.windowSize, window_.width(), window_.height(),
+                    screen ? screen->size().height() : 0, options_.windowSize, options_.animation ? "on" : "off",
+                    window_.width(), window_.height(),
                     window_.shownScreen() == MainWindow::Screen::Menu ? "menu" : "other");
         const auto line = [](const char* label, double ms) { std::printf("%-48s %8.1f ms\n", label, ms); };
         line("before QApplication -> QApplication made:", msBetween(begin_, applicationMade));
@@ -228,7 +234,7 @@ int main(int argc, char** argv) {
     const std::optional<double> sinceStart = msSinceProcessStart();
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N]\n";
+        std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N] [--animation 0|1]\n";
         return 2;
     }
     // A display, when there is one, is where the window really paints.
@@ -237,7 +243,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path home = prepareHome(programDir, options->windowSize);
+    const fs::path home = prepareHome(programDir, *options);
     if (sinceStart) std::printf("%-48s %8.0f ms (whole clock ticks)\n", "process start -> main():", *sinceStart);
 
     int qtArgc = 1;

@@ -3,8 +3,6 @@
 #include "app/button_designs.h"
 #include "app/caption_colours.h"
 #include "app/font_families.h"
-#include "app/records_ui/record_animation.h"
-#include "app/records_ui/record_pictures.h"
 #include "app/records_ui/records_text_measure.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
@@ -36,7 +34,8 @@ QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top
 MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                        presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
                        Actions actions)
-    : QWidget(parent), settings_(settings), own_(own), catalogue_(catalogue), club_(club), actions_(std::move(actions)) {
+    : QWidget(parent), settings_(settings), own_(own), catalogue_(catalogue), club_(club), actions_(std::move(actions)),
+      decorations_(this, own, [this](const QRect& rect) { return backdrop(rect); }) {
     setAutoFillBackground(false);
     const auto behind = [this](const QRect& rect) { return backdrop(rect); };
     const auto button = [&](const QString& caption) {
@@ -104,7 +103,9 @@ void MenuScreen::showFor(const presentation::WindowGeometry& geometry) {
     catalogue_.loadBackground(settings_.mainMenuDesign == 1);
     layout_ = presentation::LayoutMainMenu(geometry_.size, false);
     drawMenuPictures();
-    placeMenuAnimations();
+    decorations_.show(layout_, {.languageIndex = settings_.languageIndex,
+                                .textFamily = fontFamily(QStringLiteral("MS Sans Serif")),
+                                .animate = settings_.gifAnimationOn});
     styleButtons();
     fillPlayerButtons();
     show();
@@ -190,19 +191,6 @@ void MenuScreen::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-void MenuScreen::placeMenuAnimations() {
-    // With GIF animation off they stand on their resting frames, the first and the seventh.
-    constexpr std::array<std::pair<const char*, int>, 2> animations{{{"GifMenu1", 1}, {"GifMenu2", 7}}};
-    for (std::size_t index = 0; index < animations.size(); ++index) {
-        const auto& [name, restingFrame] = animations[index];
-        delete animations_[index];
-        animations_[index] =
-            new RecordAnimation(this, recordAnimation(&own_, name), settings_.gifAnimationOn, restingFrame, true);
-        animations_[index]->setGeometry(toQRect(layout_.animations[index]));
-        animations_[index]->show();
-    }
-}
-
 void MenuScreen::fillPlayerButtons() {
     const auto club = club_.readClub();
     const auto mode = static_cast<records::ClubDisplayMode>(settings_.clubDisplayMode == 2 ? 2 : 1);
@@ -221,11 +209,7 @@ void MenuScreen::fillPlayerButtons() {
 }
 
 void MenuScreen::leave() {
-    // The animations live only while the menu shows; their timers stop with them.
-    for (RecordAnimation*& animation : animations_) {
-        delete animation;
-        animation = nullptr;
-    }
+    decorations_.stop();
     hide();
 }
 

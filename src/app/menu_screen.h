@@ -5,6 +5,7 @@
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/layout/main_menu.h"
 #include "presentation/layout/window.h"
+#include "presentation/menu_clock/menu_decorations.h"
 #include "presentation/resources/resource_library.h"
 #include "settings/settings_record.h"
 #include "settings/words.h"
@@ -16,10 +17,9 @@
 
 namespace torlin::app {
 
-class RecordAnimation;
-
-// The main menu: the club's players, the top three, the game mode panel, the corner buttons
-// and the two animations over the menu picture.
+// The main menu: the club's players, the top three, the game mode panel, the corner buttons,
+// the two animations over the menu picture, the twinkling lights, the clock and the
+// information panel.
 class MenuScreen final : public QWidget {
 public:
     using ButtonMaker = std::function<presentation::CardsButton*(QWidget* screen, presentation::CardsButton::Backdrop backdrop)>;
@@ -39,6 +39,7 @@ public:
     presentation::CardsButton* modeButton() const { return modeButton_; }
     presentation::CardsButton* exitButton() const { return exitButton_; }
     presentation::CardsButton* topTenButton() const { return topTenButton_; }
+    presentation::MenuDecorations& decorations() { return decorations_; }
 
     // Lays the menu out for the window and shows it.
     void showFor(const presentation::WindowGeometry& geometry);
@@ -53,7 +54,6 @@ protected:
 private:
     void createHints();
     void drawMenuPictures();
-    void placeMenuAnimations();
     void styleButtons();
     QImage backdrop(const QRect& rect) const;
     QString word(words::Word row) const;
@@ -69,12 +69,12 @@ private:
     std::array<presentation::CardsButton*, 5> playerButtons_{};
     presentation::CardsButton* newPlayer_ = nullptr;
     std::array<presentation::CardsButton*, 4> panels_{};
-    std::array<RecordAnimation*, 2> animations_{};
     presentation::CardsButton* optionsButton_ = nullptr;
     presentation::CardsButton* topTenButton_ = nullptr;
     presentation::CardsButton* historyButton_ = nullptr;
     presentation::CardsButton* modeButton_ = nullptr;
     presentation::CardsButton* exitButton_ = nullptr;
+    presentation::MenuDecorations decorations_;
 };
 
 }  // namespace torlin::app

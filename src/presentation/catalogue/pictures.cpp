@@ -35,16 +35,19 @@ QImage intoBitmap(const QImage& picture, QSize size, QColor fill) {
     return bitmap;
 }
 
-QImage withSilverTransparent(const QImage& picture) {
+QImage withColourTransparent(const QImage& picture, QRgb colour) {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb opaque = colour | 0xFF000000u;
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
-            if ((row[x] | 0xFF000000u) == Silver) row[x] = 0;
+            if ((row[x] | 0xFF000000u) == opaque) row[x] = 0;
         }
     }
     return result;
 }
+
+QImage withSilverTransparent(const QImage& picture) { return withColourTransparent(picture, Silver); }
 
 void floodFillFromCorner(QImage& picture, QRgb from, QRgb to) {
     if (picture.isNull() || from == to) return;

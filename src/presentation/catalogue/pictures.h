@@ -19,7 +19,9 @@ QImage intoBitmap(const QImage& picture, QSize size, QColor fill);
 // Silver is the transparent colour of the small suit symbols.
 inline constexpr QRgb Silver = 0xFFC0C0C0u;
 
-// A copy in which every silver pixel is fully transparent.
+// A copy in which every pixel of `colour` is fully transparent.
+QImage withColourTransparent(const QImage& picture, QRgb colour);
+// The same for silver.
 QImage withSilverTransparent(const QImage& picture);
 
 // Repaints the four-connected area of colour `from` that touches the top-left pixel.

@@ -82,4 +82,11 @@ void resampleImage(PngPicture& picture, int width, int height) {
     picture.image = bilinear(picture.image.convertToFormat(formatFor(picture.colourType)), width, height);
 }
 
+QImage resampledPicture(const QImage& picture, int width, int height) {
+    if (picture.isNull() || picture.size() == QSize(width, height)) return picture;
+    PngPicture png = pngPictureOf(picture);
+    resampleImage(png, width, height);
+    return png.image;
+}
+
 }  // namespace torlin::presentation

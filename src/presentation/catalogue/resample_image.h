@@ -26,4 +26,8 @@ PngPicture pngPictureOf(const QImage& image);
 // other colour type throws std::invalid_argument.
 void resampleImage(PngPicture& picture, int width, int height);
 
+// A picture of the window's own making resampled as above; one of that size already is
+// returned as it is.
+QImage resampledPicture(const QImage& picture, int width, int height);
+
 }  // namespace torlin::presentation

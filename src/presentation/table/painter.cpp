@@ -64,13 +64,6 @@ const char* overlayPictureStem(engine::CardCode code) {
     }
 }
 
-QImage resampled(const QImage& picture, int width, int height) {
-    if (picture.isNull() || picture.size() == QSize(width, height)) return picture;
-    PngPicture png = pngPictureOf(picture);
-    resampleImage(png, width, height);
-    return png.image;
-}
-
 }  // namespace
 
 int suitIndex(char suitChar) {
@@ -170,11 +163,11 @@ void TablePainter::drawCardPicture(QPainter& painter, int x, int y, const QImage
     if (shown.isNull()) return;
     const CardCell cell = catalogue_.cardCell();
     if (cell.isLargeArt()) {
-        painter.drawImage(x, y, resampled(shown, cell.width, cell.height));
+        painter.drawImage(x, y, resampledPicture(shown, cell.width, cell.height));
     } else if (ownSizeInSmallArt) {
         painter.drawImage(x + 1, y + 1, shown);
     } else {
-        painter.drawImage(x + 1, y + 1, resampled(shown, cell.width - 2, cell.height - 2));
+        painter.drawImage(x + 1, y + 1, resampledPicture(shown, cell.width - 2, cell.height - 2));
     }
 }
 

@@ -17,6 +17,7 @@ ResourceSet timerIcons();
 ResourceSet buttonFaces();
 ResourceSet menuPictures();
 ResourceSet menuAnimations();
+ResourceSet menuClockArt();
 ResourceSet captions();
 ResourceSet medals();
 ResourceSet cursors();
