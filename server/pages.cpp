@@ -4,11 +4,14 @@
 #include "server/text_bytes.h"
 #include "settings/text_cipher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QMutex>
 #include <cstdio>
+#include <map>
 
 namespace torlin::server {
 
@@ -50,11 +53,47 @@ Page text(const std::string& body, QByteArray mimeType = "text/plain; charset=ut
     return {200, QByteArray::fromStdString(body), std::move(mimeType)};
 }
 
+// Photos arrive by FTP under the nick as the player typed it when logging in, and the nick
+// is unique without regard to case: a photo is found under any case of its nick (the newest
+// upload when there are several). The folder is listed again only after it changed.
+class PhotoNames {
+public:
+    QString stored(const QString& folder, const std::string& key) {
+        const QMutexLocker lock(&mutex_);
+        const QDateTime changed = QFileInfo(folder).lastModified();
+        // A change in the same clock tick as the listing leaves the time as it was: a listing
+        // made so soon after a change is not trusted.
+        if (folder != folder_ || changed != changed_ || listed_ < changed_.addSecs(2)) {
+            folder_ = folder;
+            changed_ = changed;
+            listed_ = QDateTime::currentDateTime();
+            names_.clear();
+            // Oldest first, so that a newer upload under another case wins.
+            for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files,
+                                                                    QDir::Time | QDir::Reversed)) {
+                names_[nickKey(file.fileName().toStdString())] = file.fileName();
+            }
+        }
+        const auto found = names_.find(key);
+        return found == names_.end() ? QString() : found->second;
+    }
+
+private:
+    QMutex mutex_;
+    QString folder_;
+    QDateTime changed_;
+    QDateTime listed_;
+    std::map<std::string, QString> names_;
+};
+
 Page photo(const QString& folder, const QString& fileName) {
     if (!fileName.endsWith(QLatin1String(".jpg"))) return {};
     // The nick's own characters: an account photo is found by the nick only.
     if (!isPassportText(fileName.chopped(4).toStdString())) return {};
-    Page page = fileIn(folder, fileName, MaxPhotoBytes);
+    static PhotoNames names;
+    const QString stored = names.stored(folder, nickKey(fileName.toStdString()));
+    if (stored.isEmpty()) return {};
+    Page page = fileIn(folder, stored, MaxPhotoBytes);
     if (page.status != 200 || jpegSize(std::string_view(page.body.constData(), static_cast<std::size_t>(page.body.size()))) != PhotoSize) {
         return {};
     }
