@@ -91,7 +91,7 @@ std::string seatOperation(const RequestFields& fields, ServiceContext& context) 
     player.city = fields.value("city" + s);
     player.sex = fields.value("sex" + s);
     player.ip = fields.value("ip" + s);
-    const bool valid = check::passportText(player.nick, 12) && check::passportText(player.country, 15) &&
+    const bool valid = check::passportText(player.nick, 12) && check::countryName(player.country) &&
                        check::passportText(player.city, 15) && check::sex(player.sex) &&
                        check::token(player.ip, 45) &&
                        check::integer(fields.value("score" + s), INT32_MIN, INT32_MAX, player.score) &&

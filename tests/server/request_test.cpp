@@ -218,6 +218,42 @@ TEST_F(RequestTest, SeatTakenTwiceAnswersIsAndTablesListTenFirst) {
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Bob")), "ok");
 }
 
+TEST_F(RequestTest, SeatOperationsLeaveAndClearAnySeat) {
+    for (const char* nick : {"Alice", "Bob", "Carol"}) ASSERT_EQ(post(Service::Account, createBody(nick)), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 1, "Alice")), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 2, "Bob")), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 3, "Carol")), "ok");
+    // Seat 1 leaves with the empty player and clears seats 2 and 3.
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 1, "X", 2)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 2, "X", 0)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 3, "X", 0)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 4, "X", 0)), "ok") << "clearing a free seat is no fault";
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        EXPECT_EQ(post(Service::Tournament, "readclient" + std::to_string(seat) + "=0&gid=53&num=5"),
+                  "$X 0 0 0 X X X X$");
+    }
+}
+
+// One country's short name is empty: its players create accounts, sit down and submit.
+TEST_F(RequestTest, EmptyCountryNameTravelsAsHash) {
+    const std::string create = "nick=Kofi&pw=secret&city=Brazzaville&country1=&country2=6-012&sex=M&email=k@c.cg"
+                               "&dater=01.02.2024&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0";
+    ASSERT_EQ(post(Service::Account, create), "ok");
+    EXPECT_EQ(post(Service::Account, "nick=Kofi&pw=secret&label0=0"),
+              "$Brazzaville # 6-012 M k@c.cg 01.02.2024 xxx xxx xxx 0 0 0$");
+    for (const char* country : {"", "#"}) {
+        EXPECT_EQ(post(Service::Tournament, "client4on1=0&gid=53&num=2&can=1&nick1=Kofi&score1=0&kon1=0&rating1=0"
+                                            "&country1=" + std::string(country) +
+                                                "&city1=Brazzaville&sex1=M&ip1=1.2.3.4"),
+                  "ok");
+        EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=2"), "$Kofi 0 0 0 # Brazzaville M 1.2.3.4$");
+        ASSERT_EQ(post(Service::Tournament, takeSeatBody(2, 1, "X", 2)), "ok");
+    }
+    EXPECT_EQ(post(Service::TopTen, "gid=353&nick=Kofi&city=Brazzaville&country=&score=40&R7=M&R8=5.7f&R9=#&R10=#*"),
+              "$1");
+    EXPECT_EQ(post(Service::TopTen, "gid=353"), "$1 0 40 Kofi # Brazzaville M 5.7f # # *");
+}
+
 TEST_F(RequestTest, TournamentStandingsFollowRecordedTableGames) {
     std::array<SeatPlayer, SeatsPerTable> players;
     const char* nicks[] = {"Alice", "Bob", "Carol", "Dave"};
@@ -292,9 +328,32 @@ TEST_F(RequestTest, RefusedRequestsChangeNothing) {
         {Service::Tournament, "client4on1=0&gid=53&num=1&can=1&nick1=Alice&score1=0&kon1=0&rating1=0"
                               "&country1=Russia&city1=Moscow&sex1=M&ip1=1.2 3.4", "no"},
         {Service::Tournament, "readclient1=0&gid=53&num=x", "no"},
+        {Service::Tournament, "readclient1=0&gid=53&num=", "no"},
+        {Service::Tournament, "readclient1=0&gid=53", "no"},
         {Service::Tournament, "placex53=0&score1=5", "no"},
+        {Service::Tournament, "places53=0", "no"},
+        {Service::Tournament, "places53=0&score1=5.5", "no"},
+        {Service::Tournament, "readrating53=0", "no"},
+        {Service::Tournament, "top10x53=0&nick=z", "no"},
+        {Service::Account, "nick=Alice&pw=sec+ret&label0=0", "no"},
+        {Service::Account, "nick=Al$ce&labelinfosave=0&about=x", "no"},
+        {Service::TopTen, "gid=53&nick=Bo#b&city=Moscow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Mos~cow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Moscow&country=1-001&score=&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Moscow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=a~b*", "no"},
+        {Service::Statistics, "gid=53&stat3=1&stat4=E~ve", "no"},
+        {Service::Statistics, "gid=53&stat1=1", "no"},
     };
+    // A seat's city travels as one token of the tables' reply.
+    std::vector<Case> seatCases;
+    for (const char* city : {"Mos$cow", "Mos~cow", "Mos#cow", "Mos cow", "Mos*cow", ""}) {
+        seatCases.push_back({Service::Tournament,
+                          std::string("client4on1=0&gid=53&num=1&can=1&nick1=Alice&score1=0&kon1=0&rating1=0"
+                                      "&country1=Russia&sex1=M&ip1=1.2.3.4&city1=") + city,
+                          "no"});
+    }
     for (const Case& c : cases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
+    for (const Case& c : seatCases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
 
     EXPECT_EQ(store_->accountCount(), 1);
     EXPECT_EQ(post(Service::Account, "nick=Alice&pw=secret&crdtorlinbest=0"), "$0 0 0 0 0 0 0 #$");
