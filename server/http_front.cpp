@@ -93,11 +93,15 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
     idle->setInterval(idleTimeoutMs_);
-    connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+    // Arriving bytes do not restart it: a client that sends its request a byte at a time
+    // must still finish it in time. A request whose answer is being worked out waits.
+    connect(idle, &QTimer::timeout, socket, [this, socket, idle] {
+        if (answerPending_.contains(socket)) idle->start();
+        else socket->abort();
+    });
     idle->start();
     // Connected before the HTTP server's own handler, so it sees the bytes first.
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, idle] {
-        idle->start();
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
         if (answerPending_.contains(socket) ||
             announcesRefusedBody(socket->peek(qMin<qint64>(socket->bytesAvailable(), 8192)))) {
             socket->abort();

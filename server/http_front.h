@@ -50,7 +50,8 @@ private:
 };
 
 struct HttpLimits {
-    // A connection with no request and no answer for this long is closed.
+    // A connection is closed when it has not sent a whole request this long after it
+    // connected or got its last answer.
     int idleTimeoutMs = 30000;
     // Threads that answer the requests deriving a password key; 0: one per processor core.
     int workerThreads = 0;

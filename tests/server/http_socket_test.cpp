@@ -7,6 +7,9 @@
 #include "socket_helpers.h"
 #include "test_database.h"
 
+#include <QTimer>
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <memory>
@@ -239,18 +242,30 @@ TEST_F(HttpSocketTest, ConnectionsThatStaySilentAreClosed) {
     QTcpSocket silent;
     QTcpSocket halfway;  // the start of a request, then nothing
     QTcpSocket answered;  // kept alive after its answer, then silent
+    QTcpSocket dribbling;  // a request a byte at a time, each well within the time-out
     QByteArray reply;
     QObject::connect(&answered, &QTcpSocket::readyRead, [&] { reply += answered.readAll(); });
-    for (QTcpSocket* socket : {&silent, &halfway, &answered}) socket->connectToHost(QHostAddress::LocalHost, port_);
+    const std::array<QTcpSocket*, 4> sockets{&silent, &halfway, &answered, &dribbling};
+    for (QTcpSocket* socket : sockets) socket->connectToHost(QHostAddress::LocalHost, port_);
     ASSERT_TRUE(waitUntil([&] {
-        return silent.state() == QAbstractSocket::ConnectedState && halfway.state() == QAbstractSocket::ConnectedState &&
-               answered.state() == QAbstractSocket::ConnectedState;
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](QTcpSocket* s) { return s->state() == QAbstractSocket::ConnectedState; });
     }));
     halfway.write("POST /account HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     answered.write(httpRequest("POST", "/account", "label1=0", true));
-    for (QTcpSocket* socket : {&silent, &halfway, &answered}) {
+    const QByteArray slowRequest = httpRequest("POST", "/account", "label1=0");
+    QTimer drip;
+    qsizetype dripped = 0;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        if (dribbling.state() == QAbstractSocket::ConnectedState && dripped < slowRequest.size()) {
+            dribbling.write(slowRequest.mid(dripped++, 1));
+        }
+    });
+    drip.start(40);
+    for (QTcpSocket* socket : sockets) {
         EXPECT_TRUE(waitUntil([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
     }
+    EXPECT_LT(dripped, slowRequest.size()) << "closed before the whole request had come";
     EXPECT_EQ(parseHttpReply(reply).body, "$0");
 }
 
