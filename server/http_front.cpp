@@ -172,7 +172,8 @@ void HttpFront::post(Service service, const QHttpServerRequest& request, QHttpSe
         answerFromWorker(service, body.toStdString(), request, std::move(responder));
         return;
     }
-    const Reply reply = answerOn(&store_, service, viewOf(body), services_, request.remoteAddress().toString().toStdString());
+    const Reply reply =
+        answerOn(&store_, service, viewOf(body), services_, plainAddress(request.remoteAddress().toString()).toStdString());
     responder.write(reply.body, ReplyType, reply.status);
     logRequest(describe(request), reply.what, static_cast<int>(reply.status), timer);
 }
@@ -183,7 +184,7 @@ void HttpFront::answerFromWorker(Service service, std::string body, const QHttpS
     waiting->timer.start();
     const quint64 job = ++lastJob_;
     const bool posted = workers_->post([this, job, service, body = std::move(body),
-                                        remote = request.remoteAddress().toString().toStdString()](Store* store) {
+                                        remote = plainAddress(request.remoteAddress().toString()).toStdString()](Store* store) {
         Reply reply = answerOn(store, service, body, services_, remote);
         QMetaObject::invokeMethod(this, [this, job, reply = std::move(reply)] { finish(job, reply); },
                                   Qt::QueuedConnection);

@@ -106,15 +106,14 @@ std::string newsPage(const PageSettings& settings) {
     return std::string("<html><body><p>Torlin news</p><!-- QimNews") + digits + " --></body></html>\n";
 }
 
-QString address(const QString& remote) {
-    // A client on IPv4 reaches a dual-stack listener as ::ffff:a.b.c.d.
+}  // namespace
+
+QString plainAddress(const QString& remote) {
     QHostAddress host(remote);
     bool isV4 = false;
     const quint32 v4 = host.toIPv4Address(&isV4);
     return isV4 ? QHostAddress(v4).toString() : remote;
 }
-
-}  // namespace
 
 std::string remoteConfiguration(const PageSettings& settings) {
     using settings::cipherKeys::serviceAddress;
@@ -131,7 +130,7 @@ std::string remoteConfiguration(const PageSettings& settings) {
 Page answerGet(const QString& path, const QString& remoteAddress, const PageSettings& settings) {
     const QDir data(settings.dataDir);
     if (path == QLatin1String("/config.txt")) return text(remoteConfiguration(settings));
-    if (path == QLatin1String("/get_ip.php")) return text(address(remoteAddress).toStdString());
+    if (path == QLatin1String("/get_ip.php")) return text(plainAddress(remoteAddress).toStdString());
     if (path == QLatin1String("/news.html")) {
         const Page own = fileIn(settings.dataDir, QStringLiteral("news.html"));
         return own.status == 200 ? own : text(newsPage(settings), "text/html; charset=utf-8");

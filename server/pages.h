@@ -32,6 +32,10 @@ struct Page {
 //                                 files of the data folder
 Page answerGet(const QString& path, const QString& remoteAddress, const PageSettings& settings);
 
+// The caller's address as the client knows it: an IPv4 client of a dual-stack listener
+// comes as ::ffff:a.b.c.d and is given as a.b.c.d.
+QString plainAddress(const QString& remote);
+
 // The remote configuration's text (also for --print-addresses).
 std::string remoteConfiguration(const PageSettings& settings);
 

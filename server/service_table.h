@@ -28,7 +28,7 @@ struct ServiceSettings {
 struct ServiceContext {
     Store& store;
     const ServiceSettings& settings;
-    std::string remoteAddress;
+    std::string remoteAddress;  // as the own-address page gives it
 };
 
 // A request that derives a password key costs a tenth of a second of processor time; the

@@ -91,6 +91,8 @@ std::string seatOperation(const RequestFields& fields, ServiceContext& context) 
     player.city = fields.value("city" + s);
     player.sex = fields.value("sex" + s);
     player.ip = fields.value("ip" + s);
+    // The client sends what the own-address page told it, or nothing when that page failed.
+    if (player.ip.empty()) player.ip = context.remoteAddress;
     const bool valid = check::passportText(player.nick, 12) && check::countryName(player.country) &&
                        check::passportText(player.city, 15) && check::sex(player.sex) &&
                        check::token(player.ip, 45) &&

@@ -202,6 +202,12 @@ TEST_F(RequestTest, SeatTakenTwiceAnswersIsAndTablesListTenFirst) {
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Bob")), "is");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "Nobody")), "no");
     EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=3"), "$Alice 5 2 1 Russia Moscow M 10.0.0.1$");
+    // Without its own address (the page failed) the seat gets the address the request came from.
+    EXPECT_EQ(post(Service::Tournament, "client4on2=0&gid=53&num=3&can=1&nick2=Bob&score2=0&kon2=0&rating2=0"
+                                        "&country2=Russia&city2=Moscow&sex2=M&ip2="),
+              "ok");
+    EXPECT_EQ(post(Service::Tournament, "readclient2=0&gid=53&num=3"), "$Bob 0 0 0 Russia Moscow M 127.0.0.1$");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "X", 2)), "ok");
 
     const std::string tables = post(Service::Tournament, "readtable410=53&gid=53");
     const std::string freeSeat = " X 0 0 0 X X X X";
