@@ -201,6 +201,10 @@ TEST_F(RequestTest, SeatTakenTwiceAnswersIsAndTablesListTenFirst) {
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Alice")), "ok");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Bob")), "is");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "Nobody")), "no");
+    // One nick, one seat: not a second one at this table nor at another.
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "ALICE")), "no");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(7, 1, "Alice")), "no");
+    EXPECT_EQ(post(Service::Tournament, "readclient2=0&gid=53&num=3"), "$X 0 0 0 X X X X$");
     EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=3"), "$Alice 5 2 1 Russia Moscow M 10.0.0.1$");
     // Without its own address (the page failed) the seat gets the address the request came from.
     EXPECT_EQ(post(Service::Tournament, "client4on2=0&gid=53&num=3&can=1&nick2=Bob&score2=0&kon2=0&rating2=0"
