@@ -18,6 +18,7 @@ namespace torlin::server {
 namespace {
 
 constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 MaxBodyBytes = 64 * 1024;  // larger files are streamed
 constexpr qint64 MaxPhotoBytes = 1024 * 1024;
 constexpr PictureSize PhotoSize{200, 250};
 
@@ -42,15 +43,17 @@ QByteArray mimeTypeOf(const QString& name) {
     return "application/octet-stream";
 }
 
-Page fileIn(const QString& folder, const QString& name, qint64 maxBytes = MaxFileBytes) {
+// `inMemory`: the caller reads the bytes, so even a large file comes as the body.
+Page fileIn(const QString& folder, const QString& name, qint64 maxBytes = MaxFileBytes, bool inMemory = false) {
     if (!isSafeFileName(name)) return {};
     QFile file(QDir(folder).filePath(name));
     if (file.size() > maxBytes || !file.open(QIODevice::ReadOnly)) return {};
-    return {200, file.readAll(), mimeTypeOf(name)};
+    if (file.size() > MaxBodyBytes && !inMemory) return {200, {}, mimeTypeOf(name), file.fileName()};
+    return {200, file.readAll(), mimeTypeOf(name), {}};
 }
 
 Page text(const std::string& body, QByteArray mimeType = "text/plain; charset=utf-8") {
-    return {200, QByteArray::fromStdString(body), std::move(mimeType)};
+    return {200, QByteArray::fromStdString(body), std::move(mimeType), {}};
 }
 
 // Photos arrive by FTP under the nick as the player typed it when logging in, and the nick
@@ -93,7 +96,7 @@ Page photo(const QString& folder, const QString& fileName) {
     static PhotoNames names;
     const QString stored = names.stored(folder, nickKey(fileName.toStdString()));
     if (stored.isEmpty()) return {};
-    Page page = fileIn(folder, stored, MaxPhotoBytes);
+    Page page = fileIn(folder, stored, MaxPhotoBytes, true);
     if (page.status != 200 || jpegSize(std::string_view(page.body.constData(), static_cast<std::size_t>(page.body.size()))) != PhotoSize) {
         return {};
     }

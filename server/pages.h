@@ -21,6 +21,10 @@ struct Page {
     int status = 404;
     QByteArray body;
     QByteArray mimeType = "text/plain";
+    // A large file is sent from the disk as the client takes it, instead of `body`: a socket
+    // keeps every byte it has not sent, and a thousand slow downloads of one library must
+    // not hold a thousand copies of it.
+    QString streamedFile;
 };
 
 // The GET pages, by path:

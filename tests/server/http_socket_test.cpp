@@ -7,6 +7,8 @@
 #include "socket_helpers.h"
 #include "test_database.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -232,6 +234,46 @@ TEST_F(HttpSocketTest, LogInsBeyondTheWaitingLimitAreRefusedAtOnce) {
     EXPECT_EQ(first.replies()[0].body, AliceDetails);
     const std::vector<HttpReply> replies = more.replies();
     EXPECT_EQ(std::count_if(replies.begin(), replies.end(), [](const HttpReply& r) { return r.body == AliceDetails; }), 2);
+}
+
+// This process's resident memory in KiB, from /proc.
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+// A socket keeps every byte it was given until the client takes it: a download handed over
+// whole would hold a copy of the file for every client that stops reading.
+TEST_F(HttpSocketTest, LargeFilesAreSentAsTheClientsReadThem) {
+    constexpr int FileMiB = 16;
+    constexpr int Stalled = 16;
+    QByteArray library(FileMiB * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < library.size(); ++at) library[at] = static_cast<char>((at * 7919) >> 5);
+    ASSERT_TRUE(QDir(pages_.dataDir).mkpath(QStringLiteral("downloads")));
+    QFile file(QDir(pages_.dataDir).filePath(QStringLiteral("downloads/QimCards06A.dll")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(library), library.size());
+    file.close();
+    start();
+
+    const long before = residentKiB();
+    std::vector<std::unique_ptr<StalledReader>> stalled;
+    for (int i = 0; i < Stalled; ++i) {
+        stalled.push_back(std::make_unique<StalledReader>(port_));
+        ASSERT_TRUE(stalled.back()->connected());
+        ASSERT_TRUE(stalled.back()->send(httpRequest("GET", "/downloads/vezer/cards/QimCards06A.dll", {}).toStdString()));
+    }
+    waitUntil([] { return false; }, 1000);  // the server takes every request and fills the buffers
+    const long grown = residentKiB() - before;
+    EXPECT_LT(grown, FileMiB * 1024 * Stalled / 4) << "KiB grown for " << Stalled << " stalled downloads";
+
+    const HttpReply whole = http(port_, "GET", "/downloads/vezer/cards/QimCards06A.dll");
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_TRUE(whole.body == library.toStdString()) << "a reader gets the file byte for byte beside them";
 }
 
 // The server closes a connection silent for 30 s; the same rule in milliseconds here.
