@@ -81,8 +81,21 @@ TEST_F(RequestTest, FreshDatabaseAnswersEveryReadWithItsEmptyValue) {
         {Service::Tournament, "readrating53=0&nick=Alice", "$0 0 0$"},
         {Service::Tournament, "places53=0&score1=0", "$1"},
         {Service::Tournament, "top10s53=0&nick=z", ""},
+        {Service::Tournament, "top10r53=0&nick=z", ""},
+        {Service::Tournament, "top10k53=0&nick=z", ""},
+        {Service::Tournament, "placer53=0&rating1=0", "$1"},
+        {Service::Tournament, "placek53=0&kon1=0", "$1"},
+        {Service::Account, gameRecordBody("secret", 1, "-49.95", 0, 0), "no"},
     };
     for (const Case& c : cases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
+
+    std::string tables;
+    for (int table = 10; table >= 1; --table) {
+        tables += "$" + std::to_string(table) + " 127.0.0.1 " + std::to_string(25700 + table) + " 4 0 #";
+        for (int seat = 1; seat <= SeatsPerTable; ++seat) tables += " X 0 0 0 X X X X";
+        tables += " *";
+    }
+    EXPECT_EQ(post(Service::Tournament, "readtable410=53&gid=53"), tables);
 }
 
 TEST_F(RequestTest, CreatedAccountLogsInWithItsDetailsAndOnlyWithItsPassword) {
