@@ -100,6 +100,11 @@ Page photo(const QString& folder, const QString& fileName) {
     if (page.status != 200 || jpegSize(std::string_view(page.body.constData(), static_cast<std::size_t>(page.body.size()))) != PhotoSize) {
         return {};
     }
+    // Checked in memory, sent like any other large file.
+    if (page.body.size() > MaxBodyBytes) {
+        page.streamedFile = QDir(folder).filePath(stored);
+        page.body.clear();
+    }
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,14 @@ TEST_F(PagesTest, PhotoIsServedOnlyWhenItIs200By250Jpeg) {
     write(QStringLiteral("photos/Fake.jpg"), "GIF89a");
     EXPECT_EQ(get("/photos/Alice.jpg").status, 200);
     EXPECT_EQ(get("/photos/Alice.jpg").mimeType, "image/jpeg");
+    // A large photo is checked, then sent from the disk like any large file.
+    write(QStringLiteral("photos/Large.jpg"), jpegOfSize(200, 250) + std::string(100 * 1024, '\0'));
+    const Page large = get("/photos/Large.jpg");
+    EXPECT_EQ(large.status, 200);
+    EXPECT_TRUE(large.body.isEmpty());
+    EXPECT_EQ(QFileInfo(large.streamedFile).fileName(), QStringLiteral("Large.jpg"));
+    write(QStringLiteral("photos/LargeFake.jpg"), std::string(100 * 1024, '\0'));
+    EXPECT_EQ(get("/photos/LargeFake.jpg").status, 404);
     for (const char* refused : {"/photos/Turned.jpg", "/photos/Fake.jpg", "/photos/Nobody.jpg", "/photos/Alice.png",
                                 "/photos/../photos/Alice.jpg", "/photos/A lice.jpg"}) {
         EXPECT_EQ(get(refused).status, 404) << refused;
