@@ -4,6 +4,7 @@
 #include "server/sql_store.h"
 #include "test_database.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -386,25 +387,31 @@ TEST_F(RequestTest, RefusedRequestsChangeNothing) {
     for (int table = 1; table <= TableCount; ++table) EXPECT_FALSE(store_->seat(table, 1)) << table;
 }
 
-#ifndef TORLIN_SERVER_TEST_POSTGRES
-// Reads the SQLite file itself.
+// Reads the database's own files: the SQLite file and its log, or every file of the
+// PostgreSQL cluster (its write-ahead log holds each committed row at once).
 TEST_F(RequestTest, DatabaseHoldsNoPasswordInPlainText) {
     ASSERT_EQ(post(Service::Account, createBody("Alice", "Zebra9Secret")), "ok");
     ASSERT_EQ(post(Service::Account, createBody("Bob", "Zebra9Secret")), "ok");
     const std::string hashOfAlice = store_->account("Alice")->passwordHash;
     EXPECT_NE(hashOfAlice, store_->account("Bob")->passwordHash) << "each account has its own salt";
+    QStringList files;
+    if constexpr (testing::OnPostgres) {
+        QDirIterator all(testing::PostgresCluster::shared().dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (all.hasNext()) files << all.next();
+    } else {
+        files << database_.address() << database_.address() + QStringLiteral("-wal");
+    }
     bool hashFound = false;  // shows that the files read are the ones written
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-        QFile file(database_.address() + suffix);
+    for (const QString& name : files) {
+        QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
-        EXPECT_FALSE(bytes.contains("Zebra9Secret")) << suffix.toStdString();
+        EXPECT_FALSE(bytes.contains("Zebra9Secret")) << name.toStdString();
         hashFound = hashFound || bytes.contains(QByteArray::fromStdString(hashOfAlice));
     }
     EXPECT_TRUE(hashFound);
     EXPECT_EQ(post(Service::Account, "nick=Alice&pw=Zebra9Secret&label0=0").front(), '$');
 }
-#endif
 
 }  // namespace
 }  // namespace torlin::server
