@@ -75,12 +75,13 @@ void GameTable::greet(int connection, const std::string& record) {
     const char digit = record.size() > Greeting.size() ? record[Greeting.size()] : '\0';
     const bool wellFormed = record.starts_with(Greeting) && digit >= '1' && digit <= '0' + SeatsPerTable;
     const int seat = digit - '0';
-    if (!wellFormed || playing_ || connectionOf(seat)) {
+    if (!wellFormed || playing_) {
         drop(connection);
         return;
     }
+    forgetPlayersThatLeftTheLobby();
     const std::optional<SeatPlayer> player = host_.lobbySeat(seat);
-    if (!player) {
+    if (!player || connectionOf(seat)) {
         drop(connection);
         return;
     }
@@ -90,6 +91,44 @@ void GameTable::greet(int connection, const std::string& record) {
     if (connectedSeats() == SeatsPerTable) {
         playing_ = true;
         deal();
+    }
+}
+
+namespace {
+
+bool samePlayer(const std::optional<SeatPlayer>& lobby, const SeatPlayer& greeted) {
+    return lobby && nickKey(lobby->nick) == nickKey(greeted.nick);
+}
+
+}  // namespace
+
+// A player whose lobby seat was cleared (its table's seat 1 left, or a connection error)
+// may keep its connection open; it holds the seat no more, and the game must not start
+// with it nor keep the next player of that seat out.
+void GameTable::forgetPlayersThatLeftTheLobby() {
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        const std::optional<int> connection = connectionOf(seat);
+        if (connection && !samePlayer(host_.lobbySeat(seat), players_[static_cast<std::size_t>(seat - 1)])) {
+            drop(*connection);
+        }
+    }
+}
+
+void GameTable::freeUnclaimedSeats() {
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        std::string& noted = unclaimed_[static_cast<std::size_t>(seat - 1)];
+        if (playing_ || connectionOf(seat)) {
+            noted.clear();
+            continue;
+        }
+        const std::optional<SeatPlayer> player = host_.lobbySeat(seat);
+        const std::string key = player ? nickKey(player->nick) : std::string();
+        if (!key.empty() && key == noted) {
+            host_.freeLobbySeat(seat);
+            noted.clear();
+        } else {
+            noted = key;
+        }
     }
 }
 

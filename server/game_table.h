@@ -38,6 +38,9 @@ public:
     void opened(int connection);
     void received(int connection, std::string_view bytes);
     void closed(int connection);
+    // Run every few seconds: a lobby seat whose player has not connected since the last run
+    // is freed, so a player that crashed after sitting down, or a restart, blocks no table.
+    void freeUnclaimedSeats();
 
     bool playing() const { return playing_; }
     int connectedSeats() const;
@@ -52,6 +55,7 @@ private:
 
     void handle(int connection, const std::string& record);
     void greet(int connection, const std::string& record);
+    void forgetPlayersThatLeftTheLobby();
     void play(int seat, const std::string& record);
     void deal();
     void sendToOthers(int seat, const std::string& record);
@@ -63,6 +67,8 @@ private:
     std::map<int, Connection> connections_;
     std::array<int, SeatsPerTable> seatConnection_{-1, -1, -1, -1};
     std::array<SeatPlayer, SeatsPerTable> players_{};
+    // The nick key seen in each unconnected lobby seat at the last freeUnclaimedSeats().
+    std::array<std::string, SeatsPerTable> unclaimed_{};
     bool playing_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "server/server_log.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
@@ -12,6 +13,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <functional>
 
 namespace torlin::server {
 
@@ -74,6 +76,11 @@ void GuardedTcpServer::setAnswerPending(QTcpSocket* socket, bool pending) {
     else answerPending_.erase(socket);
 }
 
+void GuardedTcpServer::setSending(QTcpSocket* socket, bool sending) {
+    if (sending) sending_.insert(socket);
+    else sending_.erase(socket);
+}
+
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     auto* socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
@@ -89,16 +96,21 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     connect(socket, &QObject::destroyed, this, [this, socket] {
         --open_;
         answerPending_.erase(socket);
+        sending_.erase(socket);
     });
     auto* idle = new QTimer(socket);
     idle->setSingleShot(true);
     idle->setInterval(idleTimeoutMs_);
-    connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+    // Arriving bytes do not restart it: a client that sends its request a byte at a time
+    // must still finish it in time. A request whose answer is being worked out waits.
+    connect(idle, &QTimer::timeout, socket, [this, socket, idle] {
+        if (answerPending_.contains(socket)) idle->start();
+        else socket->abort();
+    });
     idle->start();
     // Connected before the HTTP server's own handler, so it sees the bytes first.
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, idle] {
-        idle->start();
-        if (answerPending_.contains(socket) ||
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+        if (answerPending_.contains(socket) || sending_.contains(socket) ||
             announcesRefusedBody(socket->peek(qMin<qint64>(socket->bytesAvailable(), 8192)))) {
             socket->abort();
         }
@@ -138,7 +150,9 @@ HttpFront::HttpFront(Store& store, WorkerPool::OpenStore openStore, ServiceSetti
             return;
         }
         const Page page = answerGet(request.url().path(), request.remoteAddress().toString(), pages_);
-        if (page.status == 200) {
+        if (page.status == 200 && !page.streamedFile.isEmpty()) {
+            sendFile(page, std::move(responder));
+        } else if (page.status == 200) {
             responder.write(page.body, page.mimeType);
         } else {
             responder.write(QHttpServerResponder::StatusCode::NotFound);
@@ -150,6 +164,60 @@ HttpFront::HttpFront(Store& store, WorkerPool::OpenStore openStore, ServiceSetti
 HttpFront::~HttpFront() {
     // The workers post to this object; they stop before any member goes.
     workers_.reset();
+}
+
+namespace {
+
+// Sends a file to one client a piece at a time, as its socket drains, so that the bytes
+// waiting in the process for any one client stay below two pieces.
+class FileSender final : public QObject {
+public:
+    static constexpr qint64 PieceBytes = 64 * 1024;
+
+    FileSender(QTcpSocket* socket, std::unique_ptr<QFile> file, std::function<void()> finished)
+        : QObject(socket), socket_(socket), file_(std::move(file)), finished_(std::move(finished)) {
+        connect(socket, &QTcpSocket::bytesWritten, this, &FileSender::sendMore);
+    }
+
+    void sendMore() {
+        while (socket_->bytesToWrite() < PieceBytes && !file_->atEnd()) {
+            const QByteArray piece = file_->read(PieceBytes);
+            if (piece.isEmpty()) {  // the file went away: the promised length cannot be kept
+                socket_->abort();
+                return;
+            }
+            socket_->write(piece);
+        }
+        if (file_->atEnd()) {
+            finished_();
+            deleteLater();
+        }
+    }
+
+private:
+    QTcpSocket* socket_;
+    std::unique_ptr<QFile> file_;
+    std::function<void()> finished_;
+};
+
+}  // namespace
+
+void HttpFront::sendFile(const Page& page, QHttpServerResponder&& responder) {
+    auto file = std::make_unique<QFile>(page.streamedFile);
+    if (!file->open(QIODevice::ReadOnly)) {
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    QTcpSocket* socket = responder.socket();
+    responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+    responder.writeHeader("Content-Type", page.mimeType);
+    responder.writeHeader("Content-Length", QByteArray::number(file->size()));
+    responder.writeBody(QByteArray());
+    // Another request on this connection before the file is sent would be answered in the
+    // middle of it: the guard closes such a connection, as while a worker answers.
+    tcp_->setSending(socket, true);
+    auto* sender = new FileSender(socket, std::move(file), [this, socket] { tcp_->setSending(socket, false); });
+    sender->sendMore();
 }
 
 bool HttpFront::listen(const QHostAddress& address, quint16 port) {
@@ -168,7 +236,8 @@ void HttpFront::post(Service service, const QHttpServerRequest& request, QHttpSe
         answerFromWorker(service, body.toStdString(), request, std::move(responder));
         return;
     }
-    const Reply reply = answerOn(&store_, service, viewOf(body), services_, request.remoteAddress().toString().toStdString());
+    const Reply reply =
+        answerOn(&store_, service, viewOf(body), services_, plainAddress(request.remoteAddress().toString()).toStdString());
     responder.write(reply.body, ReplyType, reply.status);
     logRequest(describe(request), reply.what, static_cast<int>(reply.status), timer);
 }
@@ -179,7 +248,7 @@ void HttpFront::answerFromWorker(Service service, std::string body, const QHttpS
     waiting->timer.start();
     const quint64 job = ++lastJob_;
     const bool posted = workers_->post([this, job, service, body = std::move(body),
-                                        remote = request.remoteAddress().toString().toStdString()](Store* store) {
+                                        remote = plainAddress(request.remoteAddress().toString()).toStdString()](Store* store) {
         Reply reply = answerOn(store, service, body, services_, remote);
         QMetaObject::invokeMethod(this, [this, job, reply = std::move(reply)] { finish(job, reply); },
                                   Qt::QueuedConnection);

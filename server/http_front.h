@@ -38,7 +38,10 @@ public:
     explicit GuardedTcpServer(int idleTimeoutMs, QObject* parent = nullptr)
         : QTcpServer(parent), idleTimeoutMs_(idleTimeoutMs) {}
 
+    // A worker works out the answer: the connection waits without a time limit.
     void setAnswerPending(QTcpSocket* socket, bool pending);
+    // A file is being sent: the client must keep reading within the idle time.
+    void setSending(QTcpSocket* socket, bool sending);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -47,10 +50,12 @@ private:
     int idleTimeoutMs_;
     int open_ = 0;
     std::unordered_set<QTcpSocket*> answerPending_;
+    std::unordered_set<QTcpSocket*> sending_;
 };
 
 struct HttpLimits {
-    // A connection with no request and no answer for this long is closed.
+    // A connection is closed when it has not sent a whole request this long after it
+    // connected or got its last answer.
     int idleTimeoutMs = 30000;
     // Threads that answer the requests deriving a password key; 0: one per processor core.
     int workerThreads = 0;
@@ -85,6 +90,7 @@ private:
     void answerFromWorker(Service service, std::string body, const QHttpServerRequest& request,
                           QHttpServerResponder&& responder);
     void finish(quint64 job, const Reply& reply);
+    void sendFile(const Page& page, QHttpServerResponder&& responder);
 
     Store& store_;
     const ServiceSettings services_;

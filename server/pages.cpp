@@ -4,17 +4,21 @@
 #include "server/text_bytes.h"
 #include "settings/text_cipher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QMutex>
 #include <cstdio>
+#include <map>
 
 namespace torlin::server {
 
 namespace {
 
 constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 MaxBodyBytes = 64 * 1024;  // larger files are streamed
 constexpr qint64 MaxPhotoBytes = 1024 * 1024;
 constexpr PictureSize PhotoSize{200, 250};
 
@@ -39,24 +43,67 @@ QByteArray mimeTypeOf(const QString& name) {
     return "application/octet-stream";
 }
 
-Page fileIn(const QString& folder, const QString& name, qint64 maxBytes = MaxFileBytes) {
+// `inMemory`: the caller reads the bytes, so even a large file comes as the body.
+Page fileIn(const QString& folder, const QString& name, qint64 maxBytes = MaxFileBytes, bool inMemory = false) {
     if (!isSafeFileName(name)) return {};
     QFile file(QDir(folder).filePath(name));
     if (file.size() > maxBytes || !file.open(QIODevice::ReadOnly)) return {};
-    return {200, file.readAll(), mimeTypeOf(name)};
+    if (file.size() > MaxBodyBytes && !inMemory) return {200, {}, mimeTypeOf(name), file.fileName()};
+    return {200, file.readAll(), mimeTypeOf(name), {}};
 }
 
 Page text(const std::string& body, QByteArray mimeType = "text/plain; charset=utf-8") {
-    return {200, QByteArray::fromStdString(body), std::move(mimeType)};
+    return {200, QByteArray::fromStdString(body), std::move(mimeType), {}};
 }
+
+// Photos arrive by FTP under the nick as the player typed it when logging in, and the nick
+// is unique without regard to case: a photo is found under any case of its nick (the newest
+// upload when there are several). The folder is listed again only after it changed.
+class PhotoNames {
+public:
+    QString stored(const QString& folder, const std::string& key) {
+        const QMutexLocker lock(&mutex_);
+        const QDateTime changed = QFileInfo(folder).lastModified();
+        // A change in the same clock tick as the listing leaves the time as it was: a listing
+        // made so soon after a change is not trusted.
+        if (folder != folder_ || changed != changed_ || listed_ < changed_.addSecs(2)) {
+            folder_ = folder;
+            changed_ = changed;
+            listed_ = QDateTime::currentDateTime();
+            names_.clear();
+            // Oldest first, so that a newer upload under another case wins.
+            for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files,
+                                                                    QDir::Time | QDir::Reversed)) {
+                names_[nickKey(file.fileName().toStdString())] = file.fileName();
+            }
+        }
+        const auto found = names_.find(key);
+        return found == names_.end() ? QString() : found->second;
+    }
+
+private:
+    QMutex mutex_;
+    QString folder_;
+    QDateTime changed_;
+    QDateTime listed_;
+    std::map<std::string, QString> names_;
+};
 
 Page photo(const QString& folder, const QString& fileName) {
     if (!fileName.endsWith(QLatin1String(".jpg"))) return {};
     // The nick's own characters: an account photo is found by the nick only.
     if (!isPassportText(fileName.chopped(4).toStdString())) return {};
-    Page page = fileIn(folder, fileName, MaxPhotoBytes);
+    static PhotoNames names;
+    const QString stored = names.stored(folder, nickKey(fileName.toStdString()));
+    if (stored.isEmpty()) return {};
+    Page page = fileIn(folder, stored, MaxPhotoBytes, true);
     if (page.status != 200 || jpegSize(std::string_view(page.body.constData(), static_cast<std::size_t>(page.body.size()))) != PhotoSize) {
         return {};
+    }
+    // Checked in memory, sent like any other large file.
+    if (page.body.size() > MaxBodyBytes) {
+        page.streamedFile = QDir(folder).filePath(stored);
+        page.body.clear();
     }
     return page;
 }
@@ -67,15 +114,14 @@ std::string newsPage(const PageSettings& settings) {
     return std::string("<html><body><p>Torlin news</p><!-- QimNews") + digits + " --></body></html>\n";
 }
 
-QString address(const QString& remote) {
-    // A client on IPv4 reaches a dual-stack listener as ::ffff:a.b.c.d.
+}  // namespace
+
+QString plainAddress(const QString& remote) {
     QHostAddress host(remote);
     bool isV4 = false;
     const quint32 v4 = host.toIPv4Address(&isV4);
     return isV4 ? QHostAddress(v4).toString() : remote;
 }
-
-}  // namespace
 
 std::string remoteConfiguration(const PageSettings& settings) {
     using settings::cipherKeys::serviceAddress;
@@ -92,7 +138,7 @@ std::string remoteConfiguration(const PageSettings& settings) {
 Page answerGet(const QString& path, const QString& remoteAddress, const PageSettings& settings) {
     const QDir data(settings.dataDir);
     if (path == QLatin1String("/config.txt")) return text(remoteConfiguration(settings));
-    if (path == QLatin1String("/get_ip.php")) return text(address(remoteAddress).toStdString());
+    if (path == QLatin1String("/get_ip.php")) return text(plainAddress(remoteAddress).toStdString());
     if (path == QLatin1String("/news.html")) {
         const Page own = fileIn(settings.dataDir, QStringLiteral("news.html"));
         return own.status == 200 ? own : text(newsPage(settings), "text/html; charset=utf-8");

@@ -21,6 +21,10 @@ struct Page {
     int status = 404;
     QByteArray body;
     QByteArray mimeType = "text/plain";
+    // A large file is sent from the disk as the client takes it, instead of `body`: a socket
+    // keeps every byte it has not sent, and a thousand slow downloads of one library must
+    // not hold a thousand copies of it.
+    QString streamedFile;
 };
 
 // The GET pages, by path:
@@ -31,6 +35,10 @@ struct Page {
 //   /musik/_playlist.html, /musik/<track>, /adverts.txt, /downloads/vezer/cards/<file>
 //                                 files of the data folder
 Page answerGet(const QString& path, const QString& remoteAddress, const PageSettings& settings);
+
+// The caller's address as the client knows it: an IPv4 client of a dual-stack listener
+// comes as ::ffff:a.b.c.d and is given as a.b.c.d.
+QString plainAddress(const QString& remote);
 
 // The remote configuration's text (also for --print-addresses).
 std::string remoteConfiguration(const PageSettings& settings);

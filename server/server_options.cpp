@@ -112,7 +112,12 @@ std::optional<std::vector<int>> parseTableList(const QString& text) {
 }
 
 OptionsResult parseServerOptions(const QStringList& arguments) {
-    cli::ProgramCommandLine commandLine("torlin-server", QStringLiteral("The Torlin game server and web service."));
+    cli::ProgramCommandLine commandLine(
+        "torlin-server",
+        QStringLiteral("The Torlin game server and web service.\n\n"
+                       "GET pages: /config.txt (the remote configuration), /news.html, /get_ip.php,\n"
+                       "/photos/NICK.jpg, /musik/_playlist.html and /musik/TRACK, /adverts.txt,\n"
+                       "/downloads/vezer/cards/FILE."));
     QCommandLineParser& parser = commandLine.parser();
     for (const Option& option : optionList()) {
         if (option.valueName) {

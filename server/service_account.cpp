@@ -47,7 +47,7 @@ std::string createAccount(const RequestFields& fields, ServiceContext& context) 
     account.r03 = fields.value("R03");
     const bool valid =
         validNick(account.nick) && validPassword(password) && check::passportText(account.city, 15) &&
-        check::passportText(account.country1, 15) && settings::parseCountryCode(account.country2).has_value() &&
+        check::countryName(account.country1) && settings::parseCountryCode(account.country2).has_value() &&
         check::sex(account.sex) && check::passportText(account.email, 30) && check::token(account.dateR, 10) &&
         check::token(account.r01, 20) && check::token(account.r02, 20) && check::token(account.r03, 20) &&
         check::integer(fields.value("R04"), INT32_MIN, INT32_MAX, account.r04) &&

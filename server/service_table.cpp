@@ -69,6 +69,11 @@ bool token(const std::string& text, std::size_t max) {
 
 bool sex(const std::string& text) { return text == "M" || text == "W"; }
 
+bool countryName(std::string& text) {
+    if (text.empty()) text = "#";
+    return text == "#" || passportText(text, 15);
+}
+
 bool integer(const std::string& text, long long low, long long high, long long& value) {
     return parseInteger(text, low, high, value);
 }

@@ -28,7 +28,7 @@ struct ServiceSettings {
 struct ServiceContext {
     Store& store;
     const ServiceSettings& settings;
-    std::string remoteAddress;
+    std::string remoteAddress;  // as the own-address page gives it
 };
 
 // A request that derives a password key costs a tenth of a second of processor time; the
@@ -72,6 +72,9 @@ bool passportText(const std::string& text, std::size_t max);
 // that splits or ends a reply.
 bool token(const std::string& text, std::size_t max);
 bool sex(const std::string& text);
+// A country's short name or code. One country's short name is empty; it is kept and
+// answered as "#", the client's own text for a value it does not know.
+bool countryName(std::string& text);
 bool integer(const std::string& text, long long low, long long high, long long& value);
 bool gameId(const std::string& text, int& value);
 }  // namespace check

@@ -70,7 +70,7 @@ std::string submit(const RequestFields& fields, ServiceContext& context) {
     entry.r09 = fields.value("R9");
     entry.r10 = withoutEndMark(fields.value("R10"));
     const bool valid = check::gameId(fields.value("gid"), gameId) && check::passportText(entry.nick, 12) &&
-                       check::passportText(entry.city, 15) && check::passportText(entry.country, 15) &&
+                       check::passportText(entry.city, 15) && check::countryName(entry.country) &&
                        check::sex(entry.r07) && check::token(entry.r08, 10) &&
                        check::integer(fields.value("score"), INT32_MIN, INT32_MAX, entry.score);
     if (!valid) return refused();

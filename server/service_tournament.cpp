@@ -91,14 +91,17 @@ std::string seatOperation(const RequestFields& fields, ServiceContext& context) 
     player.city = fields.value("city" + s);
     player.sex = fields.value("sex" + s);
     player.ip = fields.value("ip" + s);
-    const bool valid = check::passportText(player.nick, 12) && check::passportText(player.country, 15) &&
+    // The client sends what the own-address page told it, or nothing when that page failed.
+    if (player.ip.empty()) player.ip = context.remoteAddress;
+    const bool valid = check::passportText(player.nick, 12) && check::countryName(player.country) &&
                        check::passportText(player.city, 15) && check::sex(player.sex) &&
                        check::token(player.ip, 45) &&
                        check::integer(fields.value("score" + s), INT32_MIN, INT32_MAX, player.score) &&
                        check::integer(fields.value("kon" + s), 0, INT32_MAX, player.kon) &&
                        check::integer(fields.value("rating" + s), INT32_MIN, INT32_MAX, player.rating);
-    // Only an account's nick sits down: the lobby opens only for a logged-in player.
-    if (!valid || !context.store.account(player.nick)) return refused();
+    // Only an account's nick sits down: the lobby opens only for a logged-in player. It holds
+    // one seat at a time, so one nick cannot fill a table and book its results several times.
+    if (!valid || !context.store.account(player.nick) || context.store.isSeated(player.nick)) return refused();
     return context.store.takeSeat(table, seatNo, player) ? "ok" : "is";
 }
 

@@ -520,6 +520,16 @@ bool SqlStore::takeSeat(int table, int seatNo, const SeatPlayer& p) {
     return query.numRowsAffected() == 1;
 }
 
+bool SqlStore::isSeated(const std::string& nick) {
+    // Forty seats at most: the key is compared here rather than kept in the table.
+    Statement query = run(QStringLiteral("SELECT nick FROM seats"));
+    const std::string key = nickKey(nick);
+    while (query.next()) {
+        if (nickKey(textOf(query, 0)) == key) return true;
+    }
+    return false;
+}
+
 void SqlStore::clearSeat(int table, int seatNo) {
     run(QStringLiteral("DELETE FROM seats WHERE table_no = ? AND seat_no = ?"), {table, seatNo});
 }

@@ -48,6 +48,7 @@ public:
     long long addGameReport(int gameId, const std::array<long long, StatCounterCount>& counters) override;
     long long addLike(int gameId, const std::string& nick) override;
     std::optional<SeatPlayer> seat(int table, int seatNo) override;
+    bool isSeated(const std::string& nick) override;
     bool takeSeat(int table, int seatNo, const SeatPlayer& player) override;
     void clearSeat(int table, int seatNo) override;
     std::optional<Standing> standing(const std::string& nick) override;

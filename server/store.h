@@ -112,6 +112,8 @@ public:
     virtual std::optional<SeatPlayer> seat(int table, int seatNo) = 0;
     // False when somebody already sits there.
     virtual bool takeSeat(int table, int seatNo, const SeatPlayer& player) = 0;
+    // Whether the nick (without regard to case) holds any seat of any table.
+    virtual bool isSeated(const std::string& nick) = 0;
     virtual void clearSeat(int table, int seatNo) = 0;
     virtual std::optional<Standing> standing(const std::string& nick) = 0;
     // 1 + the number of players with a greater value of that kind.

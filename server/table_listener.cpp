@@ -38,13 +38,18 @@ std::string cryptographicDeal() {
 TableListener::TableListener(int tableNo, Store& store, TableLimits limits, QObject* parent)
     : QObject(parent), tableNo_(tableNo), store_(store), limits_(limits), table_(*this) {
     connect(&server_, &QTcpServer::newConnection, this, &TableListener::accept);
+    connect(&unclaimedSeatCheck_, &QTimer::timeout, this, [this] { table_.freeUnclaimedSeats(); });
 }
 
 TableListener::~TableListener() {
     for (auto& [connection, socket] : sockets_) socket->disconnect(this);
 }
 
-bool TableListener::listen(const QHostAddress& address, quint16 port) { return server_.listen(address, port); }
+bool TableListener::listen(const QHostAddress& address, quint16 port) {
+    if (!server_.listen(address, port)) return false;
+    unclaimedSeatCheck_.start(limits_.unclaimedSeatCheckMs);
+    return true;
+}
 
 void TableListener::accept() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {

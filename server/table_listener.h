@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 #include <map>
 #include <set>
 
@@ -15,6 +16,9 @@ namespace torlin::server {
 struct TableLimits {
     // A connection that has not greeted by then is not a player.
     int greetingTimeoutMs = 15000;
+    // How often the table looks for lobby seats whose player never connected; such a seat
+    // is freed at the second look that still finds it so.
+    int unclaimedSeatCheckMs = 30000;
     // A player that reads nothing while the others play is dropped, not buffered for ever:
     // once this much waits in our buffer, on top of the kernel's send buffer below.
     qint64 maxUnsentBytes = 64 * 1024;
@@ -48,6 +52,7 @@ private:
     TableLimits limits_;
     QTcpServer server_;
     GameTable table_;
+    QTimer unclaimedSeatCheck_;
     std::map<int, QTcpSocket*> sockets_;
     std::set<int> stalled_;  // dropped for reading nothing, not yet gone
     int nextConnection_ = 1;

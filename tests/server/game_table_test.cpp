@@ -194,6 +194,61 @@ TEST_F(GameTableTest, BadGreetingsAreClosed) {
     EXPECT_EQ(table.connectionOf(1), 24);
 }
 
+// Seat 1 left the lobby and cleared seats 2 and 3, whose players kept their connections open.
+TEST_F(GameTableTest, PlayersWhoseLobbySeatsWereClearedGiveWayToTheNextPlayers) {
+    for (int seat = 1; seat <= 3; ++seat) {
+        table.opened(seat + 10);
+        send(seat, "connect" + std::to_string(seat));
+    }
+    host.lobby.erase(2);
+    host.lobby.erase(3);
+    host.lobby[2] = SeatPlayer{"Newcomer", "Russia", "Moscow", "W", "1.2.3.5", 0, 0, 0};
+    table.opened(22);
+    table.received(22, clientRecord("connect2", '2'));
+    EXPECT_EQ(table.connectionOf(2), 22);
+    EXPECT_EQ(host.closed, (std::set<int>{12, 13})) << "seat 3 is empty in the lobby: its player left too";
+    EXPECT_FALSE(table.connectionOf(3));
+
+    host.lobby[3] = SeatPlayer{"Other", "Russia", "Moscow", "M", "1.2.3.6", 0, 0, 0};
+    table.opened(23);
+    table.received(23, clientRecord("connect3", '3'));
+    table.opened(14);
+    send(4, "connect4");
+    ASSERT_TRUE(table.playing());
+    for (int connection : {11, 22, 23, 14}) EXPECT_EQ(host.receivedBy(connection).size(), 1u) << connection;
+    for (int connection : {12, 13}) EXPECT_TRUE(host.receivedBy(connection).empty()) << connection;
+}
+
+TEST_F(GameTableTest, LobbySeatsWhosePlayersNeverConnectAreFreedAtTheSecondLook) {
+    table.opened(11);
+    send(1, "connect1");
+    table.freeUnclaimedSeats();
+    EXPECT_EQ(host.lobby.size(), 4u) << "a player may sit down just before a look";
+
+    host.lobby[3] = SeatPlayer{"Latecomer", "Russia", "Moscow", "M", "1.2.3.7", 0, 0, 0};
+    table.opened(12);
+    send(2, "connect2");
+    table.freeUnclaimedSeats();
+    EXPECT_FALSE(host.lobby.contains(4)) << "unconnected since the first look";
+    EXPECT_TRUE(host.lobby.contains(3)) << "a new player sat down since the first look";
+    table.freeUnclaimedSeats();
+    EXPECT_FALSE(host.lobby.contains(3));
+    EXPECT_TRUE(host.lobby.contains(1) && host.lobby.contains(2)) << "connected players keep their seats";
+
+    // A running game's seats are never looked at.
+    host.lobby[3] = SeatPlayer{"Player3", "Russia", "Moscow", "M", "1.2.3.4", 0, 0, 0};
+    host.lobby[4] = SeatPlayer{"Player4", "Russia", "Moscow", "M", "1.2.3.4", 0, 0, 0};
+    table.opened(13);
+    send(3, "connect3");
+    table.opened(14);
+    send(4, "connect4");
+    ASSERT_TRUE(table.playing());
+    table.freeUnclaimedSeats();
+    table.freeUnclaimedSeats();
+    EXPECT_EQ(host.lobby.size(), 4u);
+    EXPECT_TRUE(host.closed.empty());
+}
+
 TEST_F(GameTableTest, RecordsAreReassembledAcrossReads) {
     seatAll();
     host.sent.clear();

@@ -7,6 +7,11 @@
 #include "socket_helpers.h"
 #include "test_database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <memory>
@@ -231,6 +236,46 @@ TEST_F(HttpSocketTest, LogInsBeyondTheWaitingLimitAreRefusedAtOnce) {
     EXPECT_EQ(std::count_if(replies.begin(), replies.end(), [](const HttpReply& r) { return r.body == AliceDetails; }), 2);
 }
 
+// This process's resident memory in KiB, from /proc.
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return -1;
+}
+
+// A socket keeps every byte it was given until the client takes it: a download handed over
+// whole would hold a copy of the file for every client that stops reading.
+TEST_F(HttpSocketTest, LargeFilesAreSentAsTheClientsReadThem) {
+    constexpr int FileMiB = 16;
+    constexpr int Stalled = 16;
+    QByteArray library(FileMiB * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < library.size(); ++at) library[at] = static_cast<char>((at * 7919) >> 5);
+    ASSERT_TRUE(QDir(pages_.dataDir).mkpath(QStringLiteral("downloads")));
+    QFile file(QDir(pages_.dataDir).filePath(QStringLiteral("downloads/QimCards06A.dll")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(library), library.size());
+    file.close();
+    start();
+
+    const long before = residentKiB();
+    std::vector<std::unique_ptr<StalledReader>> stalled;
+    for (int i = 0; i < Stalled; ++i) {
+        stalled.push_back(std::make_unique<StalledReader>(port_));
+        ASSERT_TRUE(stalled.back()->connected());
+        ASSERT_TRUE(stalled.back()->send(httpRequest("GET", "/downloads/vezer/cards/QimCards06A.dll", {}).toStdString()));
+    }
+    waitUntil([] { return false; }, 1000);  // the server takes every request and fills the buffers
+    const long grown = residentKiB() - before;
+    EXPECT_LT(grown, FileMiB * 1024 * Stalled / 4) << "KiB grown for " << Stalled << " stalled downloads";
+
+    const HttpReply whole = http(port_, "GET", "/downloads/vezer/cards/QimCards06A.dll");
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_TRUE(whole.body == library.toStdString()) << "a reader gets the file byte for byte beside them";
+}
+
 // The server closes a connection silent for 30 s; the same rule in milliseconds here.
 TEST_F(HttpSocketTest, ConnectionsThatStaySilentAreClosed) {
     HttpLimits limits;
@@ -239,18 +284,30 @@ TEST_F(HttpSocketTest, ConnectionsThatStaySilentAreClosed) {
     QTcpSocket silent;
     QTcpSocket halfway;  // the start of a request, then nothing
     QTcpSocket answered;  // kept alive after its answer, then silent
+    QTcpSocket dribbling;  // a request a byte at a time, each well within the time-out
     QByteArray reply;
     QObject::connect(&answered, &QTcpSocket::readyRead, [&] { reply += answered.readAll(); });
-    for (QTcpSocket* socket : {&silent, &halfway, &answered}) socket->connectToHost(QHostAddress::LocalHost, port_);
+    const std::array<QTcpSocket*, 4> sockets{&silent, &halfway, &answered, &dribbling};
+    for (QTcpSocket* socket : sockets) socket->connectToHost(QHostAddress::LocalHost, port_);
     ASSERT_TRUE(waitUntil([&] {
-        return silent.state() == QAbstractSocket::ConnectedState && halfway.state() == QAbstractSocket::ConnectedState &&
-               answered.state() == QAbstractSocket::ConnectedState;
+        return std::all_of(sockets.begin(), sockets.end(),
+                           [](QTcpSocket* s) { return s->state() == QAbstractSocket::ConnectedState; });
     }));
     halfway.write("POST /account HTTP/1.1\r\nHost: 127.0.0.1\r\n");
     answered.write(httpRequest("POST", "/account", "label1=0", true));
-    for (QTcpSocket* socket : {&silent, &halfway, &answered}) {
+    const QByteArray slowRequest = httpRequest("POST", "/account", "label1=0");
+    QTimer drip;
+    qsizetype dripped = 0;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        if (dribbling.state() == QAbstractSocket::ConnectedState && dripped < slowRequest.size()) {
+            dribbling.write(slowRequest.mid(dripped++, 1));
+        }
+    });
+    drip.start(40);
+    for (QTcpSocket* socket : sockets) {
         EXPECT_TRUE(waitUntil([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
     }
+    EXPECT_LT(dripped, slowRequest.size()) << "closed before the whole request had come";
     EXPECT_EQ(parseHttpReply(reply).body, "$0");
 }
 

@@ -2,8 +2,10 @@
 #include "server/pages.h"
 #include "settings/text_cipher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,9 +87,37 @@ TEST_F(PagesTest, PhotoIsServedOnlyWhenItIs200By250Jpeg) {
     write(QStringLiteral("photos/Fake.jpg"), "GIF89a");
     EXPECT_EQ(get("/photos/Alice.jpg").status, 200);
     EXPECT_EQ(get("/photos/Alice.jpg").mimeType, "image/jpeg");
+    // A large photo is checked, then sent from the disk like any large file.
+    write(QStringLiteral("photos/Large.jpg"), jpegOfSize(200, 250) + std::string(100 * 1024, '\0'));
+    const Page large = get("/photos/Large.jpg");
+    EXPECT_EQ(large.status, 200);
+    EXPECT_TRUE(large.body.isEmpty());
+    EXPECT_EQ(QFileInfo(large.streamedFile).fileName(), QStringLiteral("Large.jpg"));
+    write(QStringLiteral("photos/LargeFake.jpg"), std::string(100 * 1024, '\0'));
+    EXPECT_EQ(get("/photos/LargeFake.jpg").status, 404);
     for (const char* refused : {"/photos/Turned.jpg", "/photos/Fake.jpg", "/photos/Nobody.jpg", "/photos/Alice.png",
                                 "/photos/../photos/Alice.jpg", "/photos/A lice.jpg"}) {
         EXPECT_EQ(get(refused).status, 404) << refused;
+    }
+}
+
+// A player may log in as "alice" and upload under that name; the others ask for "Alice".
+TEST_F(PagesTest, PhotoIsFoundUnderAnyCaseOfTheNickNewestUploadFirst) {
+    const std::string older = jpegOfSize(200, 250) + "older";
+    const std::string newer = jpegOfSize(200, 250) + "newer";
+    write(QStringLiteral("photos/alice.jpg"), older);
+    EXPECT_EQ(get("/photos/Alice.jpg").body.toStdString(), older);
+    EXPECT_EQ(get("/photos/ALICE.jpg").body.toStdString(), older);
+    EXPECT_EQ(get("/photos/Alicia.jpg").status, 404);
+
+    write(QStringLiteral("photos/Alice.jpg"), newer);
+    // Both files may carry the same second; make the order plain.
+    QFile stale(QDir(folder_.path()).filePath(QStringLiteral("photos/alice.jpg")));
+    ASSERT_TRUE(stale.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    stale.close();
+    for (const char* path : {"/photos/alice.jpg", "/photos/Alice.jpg", "/photos/aLiCe.jpg"}) {
+        EXPECT_EQ(get(path).body.toStdString(), newer) << path;
     }
 }
 

@@ -21,6 +21,8 @@ public:
     const QString& unavailableReason() const { return reason_; }
     // A new empty database on the cluster, as a postgresql:// address.
     QString newDatabase();
+    // The cluster's files: every database and the write-ahead log.
+    QString dataFolder() const { return folder_ ? folder_->filePath(QStringLiteral("data")) : QString(); }
     void stop();
 
 private:

@@ -4,6 +4,7 @@
 #include "server/sql_store.h"
 #include "test_database.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -81,8 +82,21 @@ TEST_F(RequestTest, FreshDatabaseAnswersEveryReadWithItsEmptyValue) {
         {Service::Tournament, "readrating53=0&nick=Alice", "$0 0 0$"},
         {Service::Tournament, "places53=0&score1=0", "$1"},
         {Service::Tournament, "top10s53=0&nick=z", ""},
+        {Service::Tournament, "top10r53=0&nick=z", ""},
+        {Service::Tournament, "top10k53=0&nick=z", ""},
+        {Service::Tournament, "placer53=0&rating1=0", "$1"},
+        {Service::Tournament, "placek53=0&kon1=0", "$1"},
+        {Service::Account, gameRecordBody("secret", 1, "-49.95", 0, 0), "no"},
     };
     for (const Case& c : cases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
+
+    std::string tables;
+    for (int table = 10; table >= 1; --table) {
+        tables += "$" + std::to_string(table) + " 127.0.0.1 " + std::to_string(25700 + table) + " 4 0 #";
+        for (int seat = 1; seat <= SeatsPerTable; ++seat) tables += " X 0 0 0 X X X X";
+        tables += " *";
+    }
+    EXPECT_EQ(post(Service::Tournament, "readtable410=53&gid=53"), tables);
 }
 
 TEST_F(RequestTest, CreatedAccountLogsInWithItsDetailsAndOnlyWithItsPassword) {
@@ -201,7 +215,17 @@ TEST_F(RequestTest, SeatTakenTwiceAnswersIsAndTablesListTenFirst) {
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Alice")), "ok");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Bob")), "is");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "Nobody")), "no");
+    // One nick, one seat: not a second one at this table nor at another.
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "ALICE")), "no");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(7, 1, "Alice")), "no");
+    EXPECT_EQ(post(Service::Tournament, "readclient2=0&gid=53&num=3"), "$X 0 0 0 X X X X$");
     EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=3"), "$Alice 5 2 1 Russia Moscow M 10.0.0.1$");
+    // Without its own address (the page failed) the seat gets the address the request came from.
+    EXPECT_EQ(post(Service::Tournament, "client4on2=0&gid=53&num=3&can=1&nick2=Bob&score2=0&kon2=0&rating2=0"
+                                        "&country2=Russia&city2=Moscow&sex2=M&ip2="),
+              "ok");
+    EXPECT_EQ(post(Service::Tournament, "readclient2=0&gid=53&num=3"), "$Bob 0 0 0 Russia Moscow M 127.0.0.1$");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(3, 2, "X", 2)), "ok");
 
     const std::string tables = post(Service::Tournament, "readtable410=53&gid=53");
     const std::string freeSeat = " X 0 0 0 X X X X";
@@ -216,6 +240,42 @@ TEST_F(RequestTest, SeatTakenTwiceAnswersIsAndTablesListTenFirst) {
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "X", 2)), "ok");
     EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=3"), "$X 0 0 0 X X X X$");
     EXPECT_EQ(post(Service::Tournament, takeSeatBody(3, 1, "Bob")), "ok");
+}
+
+TEST_F(RequestTest, SeatOperationsLeaveAndClearAnySeat) {
+    for (const char* nick : {"Alice", "Bob", "Carol"}) ASSERT_EQ(post(Service::Account, createBody(nick)), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 1, "Alice")), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 2, "Bob")), "ok");
+    ASSERT_EQ(post(Service::Tournament, takeSeatBody(5, 3, "Carol")), "ok");
+    // Seat 1 leaves with the empty player and clears seats 2 and 3.
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 1, "X", 2)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 2, "X", 0)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 3, "X", 0)), "ok");
+    EXPECT_EQ(post(Service::Tournament, takeSeatBody(5, 4, "X", 0)), "ok") << "clearing a free seat is no fault";
+    for (int seat = 1; seat <= SeatsPerTable; ++seat) {
+        EXPECT_EQ(post(Service::Tournament, "readclient" + std::to_string(seat) + "=0&gid=53&num=5"),
+                  "$X 0 0 0 X X X X$");
+    }
+}
+
+// One country's short name is empty: its players create accounts, sit down and submit.
+TEST_F(RequestTest, EmptyCountryNameTravelsAsHash) {
+    const std::string create = "nick=Kofi&pw=secret&city=Brazzaville&country1=&country2=6-012&sex=M&email=k@c.cg"
+                               "&dater=01.02.2024&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0";
+    ASSERT_EQ(post(Service::Account, create), "ok");
+    EXPECT_EQ(post(Service::Account, "nick=Kofi&pw=secret&label0=0"),
+              "$Brazzaville # 6-012 M k@c.cg 01.02.2024 xxx xxx xxx 0 0 0$");
+    for (const char* country : {"", "#"}) {
+        EXPECT_EQ(post(Service::Tournament, "client4on1=0&gid=53&num=2&can=1&nick1=Kofi&score1=0&kon1=0&rating1=0"
+                                            "&country1=" + std::string(country) +
+                                                "&city1=Brazzaville&sex1=M&ip1=1.2.3.4"),
+                  "ok");
+        EXPECT_EQ(post(Service::Tournament, "readclient1=0&gid=53&num=2"), "$Kofi 0 0 0 # Brazzaville M 1.2.3.4$");
+        ASSERT_EQ(post(Service::Tournament, takeSeatBody(2, 1, "X", 2)), "ok");
+    }
+    EXPECT_EQ(post(Service::TopTen, "gid=353&nick=Kofi&city=Brazzaville&country=&score=40&R7=M&R8=5.7f&R9=#&R10=#*"),
+              "$1");
+    EXPECT_EQ(post(Service::TopTen, "gid=353"), "$1 0 40 Kofi # Brazzaville M 5.7f # # *");
 }
 
 TEST_F(RequestTest, TournamentStandingsFollowRecordedTableGames) {
@@ -292,9 +352,32 @@ TEST_F(RequestTest, RefusedRequestsChangeNothing) {
         {Service::Tournament, "client4on1=0&gid=53&num=1&can=1&nick1=Alice&score1=0&kon1=0&rating1=0"
                               "&country1=Russia&city1=Moscow&sex1=M&ip1=1.2 3.4", "no"},
         {Service::Tournament, "readclient1=0&gid=53&num=x", "no"},
+        {Service::Tournament, "readclient1=0&gid=53&num=", "no"},
+        {Service::Tournament, "readclient1=0&gid=53", "no"},
         {Service::Tournament, "placex53=0&score1=5", "no"},
+        {Service::Tournament, "places53=0", "no"},
+        {Service::Tournament, "places53=0&score1=5.5", "no"},
+        {Service::Tournament, "readrating53=0", "no"},
+        {Service::Tournament, "top10x53=0&nick=z", "no"},
+        {Service::Account, "nick=Alice&pw=sec+ret&label0=0", "no"},
+        {Service::Account, "nick=Al$ce&labelinfosave=0&about=x", "no"},
+        {Service::TopTen, "gid=53&nick=Bo#b&city=Moscow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Mos~cow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Moscow&country=1-001&score=&R7=M&R8=5.7f&R9=#&R10=#*", "no"},
+        {Service::TopTen, "gid=53&nick=Bob&city=Moscow&country=1-001&score=5&R7=M&R8=5.7f&R9=#&R10=a~b*", "no"},
+        {Service::Statistics, "gid=53&stat3=1&stat4=E~ve", "no"},
+        {Service::Statistics, "gid=53&stat1=1", "no"},
     };
+    // A seat's city travels as one token of the tables' reply.
+    std::vector<Case> seatCases;
+    for (const char* city : {"Mos$cow", "Mos~cow", "Mos#cow", "Mos cow", "Mos*cow", ""}) {
+        seatCases.push_back({Service::Tournament,
+                          std::string("client4on1=0&gid=53&num=1&can=1&nick1=Alice&score1=0&kon1=0&rating1=0"
+                                      "&country1=Russia&sex1=M&ip1=1.2.3.4&city1=") + city,
+                          "no"});
+    }
     for (const Case& c : cases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
+    for (const Case& c : seatCases) EXPECT_EQ(post(c.service, c.body), c.reply) << c.body;
 
     EXPECT_EQ(store_->accountCount(), 1);
     EXPECT_EQ(post(Service::Account, "nick=Alice&pw=secret&crdtorlinbest=0"), "$0 0 0 0 0 0 0 #$");
@@ -304,25 +387,31 @@ TEST_F(RequestTest, RefusedRequestsChangeNothing) {
     for (int table = 1; table <= TableCount; ++table) EXPECT_FALSE(store_->seat(table, 1)) << table;
 }
 
-#ifndef TORLIN_SERVER_TEST_POSTGRES
-// Reads the SQLite file itself.
+// Reads the database's own files: the SQLite file and its log, or every file of the
+// PostgreSQL cluster (its write-ahead log holds each committed row at once).
 TEST_F(RequestTest, DatabaseHoldsNoPasswordInPlainText) {
     ASSERT_EQ(post(Service::Account, createBody("Alice", "Zebra9Secret")), "ok");
     ASSERT_EQ(post(Service::Account, createBody("Bob", "Zebra9Secret")), "ok");
     const std::string hashOfAlice = store_->account("Alice")->passwordHash;
     EXPECT_NE(hashOfAlice, store_->account("Bob")->passwordHash) << "each account has its own salt";
+    QStringList files;
+    if constexpr (testing::OnPostgres) {
+        QDirIterator all(testing::PostgresCluster::shared().dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (all.hasNext()) files << all.next();
+    } else {
+        files << database_.address() << database_.address() + QStringLiteral("-wal");
+    }
     bool hashFound = false;  // shows that the files read are the ones written
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
-        QFile file(database_.address() + suffix);
+    for (const QString& name : files) {
+        QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
-        EXPECT_FALSE(bytes.contains("Zebra9Secret")) << suffix.toStdString();
+        EXPECT_FALSE(bytes.contains("Zebra9Secret")) << name.toStdString();
         hashFound = hashFound || bytes.contains(QByteArray::fromStdString(hashOfAlice));
     }
     EXPECT_TRUE(hashFound);
     EXPECT_EQ(post(Service::Account, "nick=Alice&pw=Zebra9Secret&label0=0").front(), '$');
 }
-#endif
 
 }  // namespace
 }  // namespace torlin::server

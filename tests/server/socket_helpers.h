@@ -9,9 +9,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <functional>
 #include <memory>
 #include <string>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace torlin::server::testing {
@@ -105,6 +109,31 @@ inline HttpReply http(quint16 port, const QByteArray& method, const QByteArray& 
     received += socket.readAll();
     return parseHttpReply(received);
 }
+
+// A client whose program has stopped reading: a small receive buffer that nobody empties.
+class StalledReader {
+public:
+    explicit StalledReader(quint16 port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int size = 2048;  // before connecting, so the window stays small
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~StalledReader() { ::close(socket_); }
+    StalledReader(const StalledReader&) = delete;
+    StalledReader& operator=(const StalledReader&) = delete;
+    bool connected() const { return connected_; }
+    bool send(const std::string& bytes) {
+        return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
 
 // One player's connection: what it sends is framed as the client frames it.
 class Player {

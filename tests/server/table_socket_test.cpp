@@ -6,12 +6,8 @@
 #include "socket_helpers.h"
 #include "test_database.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace torlin::server {
 namespace {
@@ -19,31 +15,6 @@ namespace {
 using namespace testing;
 
 constexpr int Table = 3;
-
-// A player whose program has stopped reading: a small receive buffer that nobody empties.
-class StalledPlayer {
-public:
-    explicit StalledPlayer(quint16 port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const int size = 2048;  // before connecting, so the window stays small
-        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~StalledPlayer() { ::close(socket_); }
-    StalledPlayer(const StalledPlayer&) = delete;
-    StalledPlayer& operator=(const StalledPlayer&) = delete;
-    bool connected() const { return connected_; }
-    bool send(const std::string& record) {
-        return ::send(socket_, record.data(), record.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(record.size());
-    }
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
 
 class TableSocketTest : public ::testing::Test {
 protected:
@@ -175,7 +146,7 @@ TEST_F(TableSocketTest, PlayerThatReadsNothingIsDroppedAndTheOthersLoseNoRecord)
         ASSERT_TRUE(players_.back()->connected());
         players_.back()->send("connect" + std::to_string(seat));
     }
-    StalledPlayer stalled(listener_->port());
+    StalledReader stalled(listener_->port());
     ASSERT_TRUE(stalled.connected());
     ASSERT_TRUE(stalled.send(serverRecord("connect4", 4)));
     for (int seat = 1; seat <= 3; ++seat) ASSERT_EQ(player(seat).take(net::OnlineDealLength).size(), net::OnlineDealLength);
