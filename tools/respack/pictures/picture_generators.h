@@ -20,6 +20,9 @@ ResourceSet menuAnimations();
 ResourceSet captions();
 ResourceSet medals();
 ResourceSet cursors();
+// Every country's flag, the options window's language flags, the man and the woman.
+ResourceSet flags();
+ResourceSet sexIcons();
 
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
