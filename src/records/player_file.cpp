@@ -2,6 +2,7 @@
 
 #include "records/text_lines.h"
 #include "storage/atomic_file.h"
+#include "storage/data_folders.h"
 
 #include <array>
 #include <string_view>
@@ -15,8 +16,7 @@ constexpr std::string_view Header = "Qim User File";
 }  // namespace
 
 std::filesystem::path playerFilePath(const std::filesystem::path& programDir) {
-    const std::filesystem::path folder = programDir.has_filename() ? programDir : programDir.parent_path();
-    return folder.parent_path() / "QimUser.qim";
+    return storage::sharedFolder(programDir) / "QimUser.qim";
 }
 
 std::optional<RememberedAccount> readPlayerFile(const std::filesystem::path& programDir) {

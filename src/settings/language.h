@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/country_code.h"
+
 namespace torlin::words {
 
 // A language index 0..9 picks the column of the word tables and the pictures and
@@ -25,6 +27,9 @@ std::string_view resourceCode(int languageIndex);
 
 // The code of the spoken card names, which every language has.
 std::string_view voiceCode(int languageIndex);
+
+// The country whose flag stands beside the language in the language list.
+settings::CountryCode flagCountry(int languageIndex);
 
 // A picture that carries text: base + resource code ("Cap" -> "CapDeu").
 std::string resourceName(std::string_view base, int languageIndex);

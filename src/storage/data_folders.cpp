@@ -21,4 +21,9 @@ std::vector<std::filesystem::path> installedDataFolders(const char* xdgDataDirs)
 
 std::vector<std::filesystem::path> installedDataFolders() { return installedDataFolders(std::getenv("XDG_DATA_DIRS")); }
 
+std::filesystem::path sharedFolder(const std::filesystem::path& programDir) {
+    const std::filesystem::path folder = programDir.has_filename() ? programDir : programDir.parent_path();
+    return folder.parent_path();
+}
+
 }  // namespace torlin::storage

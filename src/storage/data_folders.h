@@ -13,4 +13,8 @@ std::vector<std::filesystem::path> installedDataFolders(const char* xdgDataDirs)
 // The same for this process's environment.
 std::vector<std::filesystem::path> installedDataFolders();
 
+// The folder above the program folder, where the files shared with the maker's other games
+// live (the player file, downloaded libraries); a trailing "/" on the program folder is allowed.
+std::filesystem::path sharedFolder(const std::filesystem::path& programDir);
+
 }  // namespace torlin::storage

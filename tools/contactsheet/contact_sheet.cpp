@@ -3,6 +3,9 @@
 #include "presentation/catalogue/card_slot.h"
 #include "presentation/catalogue/large_face.h"
 #include "presentation/catalogue/styles.h"
+#include "presentation/flags/flags.h"
+#include "settings/countries.h"
+#include "settings/country_code.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -104,6 +107,41 @@ std::vector<SheetRow> backgroundRows(Review& review) {
     rows.push_back({labelWithMessages("Second design", review),
                     {review.catalogue.background().scaled(BackgroundThumbnail, Qt::KeepAspectRatio,
                                                           Qt::SmoothTransformation)}});
+    return rows;
+}
+
+std::vector<SheetRow> flagRows() {
+    constexpr int PerRow = 12;
+    const auto enlarged = [](const QImage& picture) { return picture.scaled(picture.size() * 4); };
+    std::vector<SheetRow> rows;
+    for (int continent = settings::firstContinent; continent <= settings::lastContinent; ++continent) {
+        const int count = static_cast<int>(settings::countriesOn(continent).size());
+        for (int first = 0; first < count; first += PerRow) {
+            SheetRow row{QStringLiteral("%1 %2-%3")
+                             .arg(QString::fromUtf8(settings::continentName(continent).data()))
+                             .arg(first)
+                             .arg(std::min(first + PerRow, count) - 1),
+                         {}};
+            for (int number = first; number < std::min(first + PerRow, count); ++number) {
+                row.pictures.push_back(
+                    enlarged(presentation::countryFlag(settings::formatCountryCode({continent, number}))));
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    SheetRow languages{QStringLiteral("Language flags"), {}};
+    for (int language = 0; language < 10; ++language) languages.pictures.push_back(presentation::optionsFlag(language));
+    rows.push_back(std::move(languages));
+    SheetRow faces{QStringLiteral("FaceMan16, FaceWoman16"), {}};
+    for (const char* sex : {"M", "W"}) {
+        QImage face(16, 16, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::white);
+        QPainter painter(&face);
+        presentation::drawSexIcon(painter, sex, QPoint(0, 0));
+        painter.end();
+        faces.pictures.push_back(enlarged(face));
+    }
+    rows.push_back(std::move(faces));
     return rows;
 }
 

@@ -30,6 +30,10 @@ std::vector<SheetRow> backRows(Review& review);
 // Every background, a row per set with its tints, and the second design's picture.
 std::vector<SheetRow> backgroundRows(Review& review);
 
+// Every country's flag enlarged four times, a row per dozen, then the language flags and the
+// sex icons; the pictures come from the program's own resources.
+std::vector<SheetRow> flagRows();
+
 QImage renderSheet(const std::vector<SheetRow>& rows);
 
 }  // namespace torlin::contactsheet

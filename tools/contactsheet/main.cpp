@@ -1,5 +1,5 @@
 // torlin-contactsheet [--large] OUTPUT.png: every deck, back and background the catalogue
-// loads from the built libraries, on one sheet for review.
+// loads from the built libraries, on one sheet for review; with --flags, every flag instead.
 #include "contact_sheet.h"
 
 #include "presentation/resources/own_resources.h"
@@ -39,6 +39,7 @@ std::string pngBytes(const QImage& picture) {
 struct Arguments {
     std::string output;
     bool large = false;
+    bool flags = false;
 };
 
 // The arguments, or the exit code once help, the version or a mistake is printed.
@@ -50,6 +51,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     QCommandLineParser& parser = commandLine.parser();
     const QCommandLineOption large("large", "Review the large art as the average window draws it.");
     parser.addOption(large);
+    const QCommandLineOption flags("flags", "Review the flags and the sex icons instead.");
+    parser.addOption(flags);
     parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
     if (!commandLine.parse(arguments)) {
         std::cerr << "torlin-contactsheet: " << commandLine.error() << '\n';
@@ -63,7 +66,15 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
         std::cerr << "torlin-contactsheet: needs one OUTPUT.png, see --help\n";
         return 2;
     }
-    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large)};
+    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large), parser.isSet(flags)};
+}
+
+int writeSheet(const std::string& output, const std::vector<torlin::contactsheet::SheetRow>& rows) {
+    if (!torlin::storage::writeFileAtomically(output, pngBytes(torlin::contactsheet::renderSheet(rows)))) {
+        std::cerr << "torlin-contactsheet: cannot write " << output << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -75,6 +86,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     using namespace torlin;
+    if (arguments.flags) return writeSheet(arguments.output, contactsheet::flagRows());
     settings::Settings settings;
     std::vector<std::string> messages;
     CollectingNotifier notifier(messages);
@@ -91,9 +103,5 @@ int main(int argc, char** argv) {
     };
     append(contactsheet::backRows(review));
     append(contactsheet::backgroundRows(review));
-    if (!storage::writeFileAtomically(arguments.output, pngBytes(contactsheet::renderSheet(rows)))) {
-        std::cerr << "torlin-contactsheet: cannot write " << arguments.output << '\n';
-        return 1;
-    }
-    return 0;
+    return writeSheet(arguments.output, rows);
 }

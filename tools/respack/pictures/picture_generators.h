@@ -21,6 +21,9 @@ ResourceSet menuClockArt();
 ResourceSet captions();
 ResourceSet medals();
 ResourceSet cursors();
+// Every country's flag, the options window's language flags, the man and the woman.
+ResourceSet flags();
+ResourceSet sexIcons();
 
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
