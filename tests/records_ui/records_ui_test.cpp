@@ -156,7 +156,7 @@ TEST_F(RecordWindowsTest, TwentiethGameShowsItsCaseAndStoresTheNewTopTen) {
 }
 
 TEST_F(RecordWindowsTest, EndGameWindowTakesTheTitleOfItsDesignAndLanguage) {
-    for (int design : {1, 2}) {
+    for (int design : {1, 3}) {
         context_.auxiliaryWindowDesign = design;
         context_.language = 1;
         EndGameWindow window(nullptr, context_, EndGameKind::Computer, 3, 250);
