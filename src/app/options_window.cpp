@@ -51,7 +51,7 @@ constexpr int FirstGifDelay = 10;
 constexpr int LastGifDelay = 5000;
 
 constexpr std::array<Word, OptionsWindow::TabCount> TabTitles{
-    Word::General, Word::CardsTab, Word::Decks,  Word::GameAction, Word::Fonts,
+    Word::General, Word::CardsTab, Word::Decks,  Word::CounterGame, Word::Fonts,
     Word::BgTab,   Word::SaveGames, Word::DllTab, Word::Design};
 
 constexpr std::array<Word, 5> WindowSizeNames{Word::SmallWindow, Word::FullScreen, Word::AverageWindow1,
@@ -287,7 +287,8 @@ void OptionsWindow::applyTexts() {
         } else if (auto* group = qobject_cast<QGroupBox*>(shown.control)) {
             group->setTitle(text);
         } else if (auto* label = qobject_cast<QLabel*>(shown.control)) {
-            label->setText(text);
+            // The tables break lines with LF CR; a label needs the LF only.
+            label->setText(QString(text).remove(QLatin1Char('\r')));
         }
     }
     // Entries are renamed in place, so every list keeps its selection.

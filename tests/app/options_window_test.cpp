@@ -6,6 +6,7 @@
 #include "app/word_text.h"
 #include "presentation/cards_button/button.h"
 #include "presentation/cards_button/face.h"
+#include "presentation/catalogue/pictures.h"
 #include "presentation/resources/own_resources.h"
 #include "respack/pe_resource_writer.h"
 #include "settings/language.h"
@@ -39,7 +40,7 @@ namespace fs = std::filesystem;
 using words::Word;
 
 constexpr std::array<Word, OptionsWindow::TabCount> TabTitles{
-    Word::General, Word::CardsTab, Word::Decks,  Word::GameAction, Word::Fonts,
+    Word::General, Word::CardsTab, Word::Decks,  Word::CounterGame, Word::Fonts,
     Word::BgTab,   Word::SaveGames, Word::DllTab, Word::Design};
 
 std::string pngOf(QSize size, QColor colour) {
@@ -234,7 +235,7 @@ protected:
                                  .downloader = downloader_,
                                  .languageFlag = flag_,
                                  .largeFlag = flag_,
-                                 .sampleCard = {},
+                                 .sampleCard = sampleCard_,
                                  .screen = screen,
                                  .lastTab = &lastTab_};
         auto window = std::make_unique<OptionsWindow>(nullptr, settings_, std::move(effects), std::move(services));
@@ -257,6 +258,7 @@ protected:
     RecordingNotifier notifier_;
     ResourceDownloader* downloader_ = nullptr;
     LanguageFlag flag_;
+    std::function<QImage(int)> sampleCard_;
     bool facesLoad_ = true;
     bool backgroundLoads_ = true;
     int lastTab_ = 0;
@@ -939,6 +941,9 @@ class OptionsScreenshotTest : public OptionsTest {};
 
 TEST_F(OptionsScreenshotTest, EveryTabInBothDesignsAndTwoLanguages) {
     programDir_ = QCoreApplication::applicationDirPath().toStdString();
+    sampleCard_ = [this](int slot) {
+        return presentation::readBitmapPicture(own_, std::array{"Ch5A", "Pi4K", "Bu3Q", "Kr2J"}[static_cast<std::size_t>(slot)]);
+    };
     const struct {
         const char* name;
         bool purple;
