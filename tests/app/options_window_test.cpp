@@ -467,10 +467,11 @@ TEST_F(OptionsTest, EscapeAndOkCloseKeepingEveryChangeAndTheTabIsRememberedForTh
         if (escape) {
             QTest::keyClick(window.get(), Qt::Key_Escape);
         } else {
-            auto* ok = window->findChildren<presentation::CardsButton*>().back();
-            for (auto* button : window->findChildren<presentation::CardsButton*>()) {
+            QAbstractButton* ok = nullptr;
+            for (auto* button : window->findChildren<QAbstractButton*>()) {
                 if (button->text() == wordText(Word::Ok, 0)) ok = button;
             }
+            ASSERT_NE(dynamic_cast<presentation::CardsButton*>(ok), nullptr);
             QTest::mouseClick(ok, Qt::LeftButton);
         }
         EXPECT_FALSE(window->isVisible());
