@@ -70,6 +70,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     };
     menu_ = new MenuScreen(this, settings_, own_, catalogue_, club_, makeScreenButton,
                            {.choosePlayer = [this](int slot) { choosePlayer(slot); },
+                            .showOptions = [this] { showOptions(); },
                             .showTopTen = [this] { showTopTen(); },
                             .showHistory = [this] { showHistory(); },
                             .exit = [this] { close(); }});
@@ -175,6 +176,80 @@ void MainWindow::showMenu() {
     screen_ = Screen::Menu;
     menu_->showFor(geometry_);
     update();
+}
+
+void MainWindow::applyTexts() {
+    setWindowTitle(word(Word::GameName));
+    menu_->applyTexts();
+    table_->applyTexts();
+}
+
+void MainWindow::relayOutMenu() {
+    if (screen_ == Screen::Menu) showMenu();
+}
+
+MainWindowEffects MainWindow::optionsEffects() {
+    const auto relayOut = [this] {
+        if (screen_ == Screen::Start) return;
+        applyWindowSize();
+        relayOutMenu();
+    };
+    return {.applyTexts = [this] { applyTexts(); },
+            .applyWindowSize = relayOut,
+            .switchClub = [this] { menu_->applyTexts(); },
+            .applyAnimations = [this] { menu_->restyle(); },
+            .applyCursors = [this] { cursors_.dress(*this); },
+            .applyNewButtons = [this] { menu_->restyle(); },
+            .applyFonts = relayOut,
+            .loadFaces =
+                [this, relayOut] {
+                    const bool wideBefore = catalogue_.wideFaces();
+                    const bool loaded = catalogue_.loadFaces();
+                    // Narrow faces take other card cells in the larger windows.
+                    if (catalogue_.wideFaces() != wideBefore) relayOut();
+                    return loaded;
+                },
+            .loadBacks = [this] { return catalogue_.loadBacks(); },
+            .applyBackground =
+                [this] {
+                    // The purple menu draws its own picture.
+                    const bool loaded = settings_.mainMenuDesign == 1 || catalogue_.loadBackground(false);
+                    menu_->restyle();
+                    return loaded;
+                },
+            .applyDesigns =
+                [this] {
+                    catalogue_.loadBackground(settings_.mainMenuDesign == 1);
+                    menu_->restyle();
+                },
+            .chooseSpeed = [this] { chooseSpeed(); },
+            .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
+            .salute = buttonSalute()};
+}
+
+void MainWindow::showOptions() {
+    sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+    const engine::CardCode samples[] = {{engine::rank::Ace, engine::suit::Hearts},
+                                        {engine::rank::King, engine::suit::Spades},
+                                        {engine::rank::Queen, engine::suit::Diamonds},
+                                        {engine::rank::Jack, engine::suit::Clubs}};
+    OptionsServices services{
+        .programDir = options_.programDir,
+        .own = &own_,
+        .cursors = &cursors_,
+        .notifier = &notifier_,
+        .downloader = downloader_,
+        // The flags come with their pictures.
+        .languageFlag = [](int) { return QImage(); },
+        .largeFlag = [](int) { return QImage(); },
+        .sampleCard =
+            [this, samples](int slot) {
+                const QImage* face = catalogue_.facePicture(samples[static_cast<std::size_t>(slot)]);
+                return face != nullptr ? *face : QImage();
+            },
+        .screen = availableScreenArea().size(),
+        .lastTab = &optionsTab_};
+    OptionsWindow(this, settings_, optionsEffects(), std::move(services)).exec();
 }
 
 void MainWindow::showTopTen() {
@@ -357,6 +432,8 @@ RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary&
             .gifAnimationOn = settings_.gifAnimationOn,
             .networkGame = settings_.networkGame,
             .auxiliaryWindowDesign = settings_.auxiliaryWindowDesign,
+            .purpleWindows = settings_.purpleAuxiliaryWindows,
+            .newButtons = settings_.newButtons,
             .fixedFont = settings_.fontNames[2],
             .smallFont = settings_.fontNames[1],
             .own = &own_,

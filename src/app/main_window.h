@@ -6,6 +6,8 @@
 #include "app/lan_session.h"
 #include "app/login_window.h"
 #include "app/menu_screen.h"
+#include "app/options_window.h"
+#include "app/resource_downloader.h"
 #include "app/records_ui/history_window.h"
 #include "app/records_ui/records_ui_context.h"
 #include "app/start_screen.h"
@@ -65,6 +67,12 @@ public:
     void changeName();
     // The context menu's "Speed": the card flight speed, chosen in the speed window.
     void chooseSpeed();
+    // The menu's "Options".
+    void showOptions();
+    // The caption, the menu and the table in the current language.
+    void applyTexts();
+    // Fetches the missing libraries of the options window; none leaves its buttons disabled.
+    void setResourceDownloader(ResourceDownloader* downloader) { downloader_ = downloader; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,6 +116,9 @@ private:
     // The salute of a window's buttons, by its setting at the time of the click.
     std::function<void()> buttonSalute();
     QString word(words::Word row) const;
+    MainWindowEffects optionsEffects();
+    // The menu laid out again after a change of its look or size.
+    void relayOutMenu();
 
     AppOptions options_;
     records::ClubValidation clubCheck_;
@@ -129,6 +140,8 @@ private:
     MenuScreen* menu_ = nullptr;
     TableScreen* table_ = nullptr;
     std::unique_ptr<LanSession> session_;
+    ResourceDownloader* downloader_ = nullptr;
+    int optionsTab_ = 0;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

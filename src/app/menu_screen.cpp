@@ -48,28 +48,52 @@ MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const pres
         const int slot = static_cast<int>(index) + 1;
         connect(playerButtons_[index], &QAbstractButton::clicked, this, [this, slot] { actions_.choosePlayer(slot); });
     }
-    newPlayer_ = button(word(Word::NewPlayer));
+    newPlayer_ = button({});
     connect(newPlayer_, &QAbstractButton::clicked, this, [this] { actions_.choosePlayer(records::NewPlayerSlot); });
     for (auto& panel : panels_) {
         panel = button({});
         // The panels only show text: the keyboard passes them by.
         panel->setFocusPolicy(Qt::NoFocus);
     }
-    optionsButton_ = button(word(Word::Options));
-    topTenButton_ = button(word(Word::TopTen));
+    optionsButton_ = button({});
+    connect(optionsButton_, &QAbstractButton::clicked, this, [this] { actions_.showOptions(); });
+    topTenButton_ = button({});
     topTenButton_->setToolTip(QString::number(records::GamesPerCycle));
     connect(topTenButton_, &QAbstractButton::clicked, this, [this] { actions_.showTopTen(); });
-    historyButton_ = button(word(Word::History));
+    historyButton_ = button({});
     connect(historyButton_, &QAbstractButton::clicked, this, [this] { actions_.showHistory(); });
-    modeButton_ = button(word(Word::Mode));
+    modeButton_ = button({});
     connect(modeButton_, &QAbstractButton::clicked, this, [this] {
         settings_.clubDisplayMode = settings_.clubDisplayMode == 1 ? 2 : 1;
         fillPlayerButtons();
     });
-    exitButton_ = button(word(Word::Exit));
+    exitButton_ = button({});
     connect(exitButton_, &QAbstractButton::clicked, this, [this] { actions_.exit(); });
     for (presentation::CardsButton* shown : findChildren<presentation::CardsButton*>()) shown->show();
     createHints();
+    applyTexts();
+}
+
+void MenuScreen::applyTexts() {
+    newPlayer_->setCaption(word(Word::NewPlayer));
+    optionsButton_->setCaption(word(Word::Options));
+    topTenButton_->setCaption(word(Word::TopTen));
+    historyButton_->setCaption(word(Word::History));
+    modeButton_->setCaption(word(Word::Mode));
+    exitButton_->setCaption(word(Word::Exit));
+    if (isHidden()) return;
+    drawMenuPictures();
+    fillPlayerButtons();
+    update();
+}
+
+void MenuScreen::restyle() {
+    if (isHidden()) return;
+    drawMenuPictures();
+    placeMenuAnimations();
+    styleButtons();
+    fillPlayerButtons();
+    update();
 }
 
 QString MenuScreen::word(Word row) const { return wordText(row, settings_.languageIndex); }

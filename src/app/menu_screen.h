@@ -25,6 +25,7 @@ public:
     using ButtonMaker = std::function<presentation::CardsButton*(QWidget* screen, presentation::CardsButton::Backdrop backdrop)>;
     struct Actions {
         std::function<void(int slot)> choosePlayer;  // 1..5 a club player, 6 a new one
+        std::function<void()> showOptions;
         std::function<void()> showTopTen;
         std::function<void()> showHistory;
         std::function<void()> exit;
@@ -45,6 +46,13 @@ public:
     void showFor(const presentation::WindowGeometry& geometry);
     // Reads the club again and shows its players.
     void fillPlayerButtons();
+    // The buttons, the club list's header and the pictures with words, in the current language.
+    void applyTexts();
+    // The buttons in the current fonts and look, the animations by their setting.
+    void restyle();
+    presentation::CardsButton* optionsButton() const { return optionsButton_; }
+    presentation::CardsButton* historyButton() const { return historyButton_; }
+    presentation::CardsButton* clubHeaderPanel() const { return panels_[3]; }
     void leave();
 
 protected:

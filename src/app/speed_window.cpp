@@ -2,7 +2,7 @@
 
 #include "app/font_families.h"
 #include "app/records_ui/ok_button.h"
-#include "app/records_ui/record_pictures.h"
+#include "app/records_ui/window_design.h"
 #include "app/word_text.h"
 
 #include <QLabel>
@@ -66,8 +66,12 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
     setFont(font2);
 
     auto* layout = new QVBoxLayout(this);
-    title_ = new QLabel(this);
-    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "Speed", "GFormSpeed")));
+    title_ = makeWindowDesignTitle(*this, context,
+                                   {.picture = "Speed",
+                                    .ribbonPicture = "GFormSpeed",
+                                    .ribbon = "GLenta280x090",
+                                    .plateWidth = 280,
+                                    .text = wordText(Word::ChoiceOfSpeed, context.language).toUpper()});
     layout->addWidget(title_, 0, Qt::AlignHCenter);
 
     layout->addWidget(new QLabel(wordText(Word::SelectFlightSpeed, context.language), this));
@@ -94,7 +98,7 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
 
 int SpeedWindow::speed() const { return slider_->value(); }
 
-QPixmap SpeedWindow::titleShown() const { return title_->pixmap(); }
+QPixmap SpeedWindow::titleShown() const { return QPixmap::fromImage(title_->picture()); }
 
 void chooseFlightSpeed(QWidget* parent, const RecordsUiContext& context, int speed,
                        std::function<void(int)> changeSpeed) {

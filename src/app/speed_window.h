@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/records_ui/records_ui_context.h"
+#include "app/records_ui/window_design.h"
 
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
 
-class QLabel;
 class QSlider;
 
 namespace torlin::app {
@@ -27,7 +27,7 @@ public:
     QPixmap titleShown() const;
 
 private:
-    QLabel* title_ = nullptr;
+    WindowDesignTitle* title_ = nullptr;
     QSlider* slider_ = nullptr;
 };
 

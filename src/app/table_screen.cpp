@@ -233,6 +233,14 @@ void TableScreen::renameOwnSeat(const std::string& name) {
     view_.drawSpeech(engine::LocalSeat, engine::Speech::SeatName, engine::SpeechColour::Yellow);
 }
 
+void TableScreen::applyTexts() {
+    if (isHidden()) return;
+    view_.refreshButtons();
+    view_.drawDealCounter();
+    const CounterGameKind kind = networkTable_ ? CounterGameKind::Network : CounterGameKind::Computer;
+    gameCounter_->setToolTip(gameCounterHint(kind, engine_.state().GameNo, settings_.languageIndex));
+}
+
 void TableScreen::onTick() {
     if (busy_) return;
     const BusyScope scope(busy_);

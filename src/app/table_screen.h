@@ -60,6 +60,8 @@ public:
     void leaveGame();
     void setPlayerSlot(int slot) { engine_.setPlayerSlot(slot); }
     void renameOwnSeat(const std::string& name);
+    // The buttons, the deal counter and the game counter's hint in the current language.
+    void applyTexts();
 
     void pressAction();
     void pressSecond();

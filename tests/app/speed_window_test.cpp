@@ -152,7 +152,7 @@ TEST_F(SpeedWindowTest, ShowsNoTitleWhenTheDesignLibraryLacksIt) {
     ASSERT_TRUE(withoutTitles.isOpen());
     for (const presentation::ResourceLibrary* design : {static_cast<const presentation::ResourceLibrary*>(nullptr),
                                                         &missing, &withoutTitles}) {
-        for (int windowDesign : {1, 2}) {
+        for (int windowDesign : {1, 2, 3}) {
             context_.design = design;
             context_.auxiliaryWindowDesign = windowDesign;
             const auto window = makeWindow(3);
@@ -175,12 +175,23 @@ TEST_F(SpeedWindowTest, TitleIsThePictureOfItsDesignAndLanguage) {
 
     context_.design = &design;
     context_.language = 1;
-    for (const auto& [windowDesign, expected] : {std::pair{1, first}, std::pair{2, alternative}}) {
-        context_.auxiliaryWindowDesign = windowDesign;
-        const auto window = makeWindow(3);
-        torlin::test::saveScreenshot(*window, QStringLiteral("speed_window_design%1_rus").arg(windowDesign));
-        EXPECT_EQ(comparable(window->titleShown().toImage()), comparable(expected)) << windowDesign;
-    }
+    context_.auxiliaryWindowDesign = 1;
+    const auto pictured = makeWindow(3);
+    torlin::test::saveScreenshot(*pictured, QStringLiteral("speed_window_design1_rus"));
+    EXPECT_EQ(comparable(pictured->titleShown().toImage()), comparable(first));
+    // The third design lays the alternative picture on its ribbon.
+    context_.auxiliaryWindowDesign = 3;
+    const auto ribbon = makeWindow(3);
+    torlin::test::saveScreenshot(*ribbon, QStringLiteral("speed_window_design3_rus"));
+    const QImage shown = comparable(ribbon->titleShown().toImage());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_GE(shown.width(), alternative.width());
+    EXPECT_NE(shown, comparable(first));
+    // The purple design has a black window whatever the library holds.
+    context_.purpleWindows = true;
+    const auto purple = makeWindow(3);
+    torlin::test::saveScreenshot(*purple, QStringLiteral("speed_window_purple_rus"));
+    EXPECT_EQ(purple->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
 // The window's "Ok" is the owner-drawn button: Enter presses it, and the click salute comes

@@ -6,6 +6,7 @@
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/records_text_measure.h"
 #include "app/records_ui/top_ten_window.h"
+#include "app/records_ui/window_design.h"
 #include "app/word_text.h"
 #include "presentation/resources/own_resources.h"
 #include "records/club_list_texts.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,7 +158,7 @@ TEST_F(RecordWindowsTest, TwentiethGameShowsItsCaseAndStoresTheNewTopTen) {
 }
 
 TEST_F(RecordWindowsTest, EndGameWindowTakesTheTitleOfItsDesignAndLanguage) {
-    for (int design : {1, 2}) {
+    for (int design : {1, 3}) {
         context_.auxiliaryWindowDesign = design;
         context_.language = 1;
         EndGameWindow window(nullptr, context_, EndGameKind::Computer, 3, 250);
@@ -276,6 +278,45 @@ TEST_F(HistoryWindowTest, NoFileLeavesTheListDisabled) {
     EXPECT_EQ(window.fileList()->item(0)->text(), QStringLiteral("No History Files"));
     EXPECT_FALSE(window.fileList()->isEnabled());
     EXPECT_EQ(window.grid()->rowCount(), 0);
+}
+
+// ---- Window designs ----
+
+// Each record window takes the auxiliary design of the settings: the purple one paints the
+// window black, puts the purple title band on top and gives its Ok the card texture.
+TEST_F(RecordWindowsTest, EveryRecordWindowTakesThePurpleDesign) {
+    context_.purpleWindows = true;
+    context_.language = 1;
+    HistoryBrowsing browsing;
+    std::vector<std::pair<QString, std::unique_ptr<QDialog>>> windows;
+    windows.emplace_back(QStringLiteral("end_game"),
+                         std::make_unique<EndGameWindow>(nullptr, context_, EndGameKind::Computer, 3, 250));
+    windows.emplace_back(QStringLiteral("top_ten"), std::make_unique<TopTenWindow>(nullptr, context_));
+    windows.emplace_back(QStringLiteral("history"), std::make_unique<HistoryWindow>(nullptr, context_, browsing));
+    windows.emplace_back(QStringLiteral("general_count"),
+                         std::make_unique<CountWindow>(nullptr, context_, CounterGameKind::Computer,
+                                                       records::clubGameCount(20, 15, -7, 1.5),
+                                                       QStringLiteral("Tester"), AccountState::NotSignedIn));
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name.toStdString());
+        saveScreenshot(*window, name + QStringLiteral("_purple_rus"));
+        EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::black));
+        // Neither class declares Q_OBJECT, so findChild cannot tell them from other widgets.
+        const auto children = window->findChildren<QWidget*>();
+        const auto find = [&]<typename T>(T*) -> T* {
+            for (QWidget* child : children) {
+                if (auto* found = dynamic_cast<T*>(child)) return found;
+            }
+            return nullptr;
+        };
+        const auto* title = find(static_cast<WindowDesignTitle*>(nullptr));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->kind(), WindowDesignKind::Purple);
+        EXPECT_FALSE(title->picture().isNull());
+        auto* ok = find(static_cast<presentation::CardsButton*>(nullptr));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->look().tint.color, presentation::ButtonColor::CardTextured);
+    }
 }
 
 // ---- General count and the game counter ----

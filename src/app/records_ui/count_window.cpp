@@ -4,6 +4,7 @@
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
+#include "app/records_ui/window_design.h"
 #include "app/word_text.h"
 
 #include <QGridLayout>
@@ -69,8 +70,12 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
     const QString font2 = QString::fromStdString(context.smallFont);
 
     auto* layout = new QVBoxLayout(this);
-    title_ = new QLabel(this);
-    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "CountInfo", "GFormCountL")));
+    title_ = makeWindowDesignTitle(*this, context,
+                                   {.picture = "CountInfo",
+                                    .ribbonPicture = "GFormCountL",
+                                    .ribbon = "GLenta300x100",
+                                    .plateWidth = 300,
+                                    .text = wordText(Word::InfoCaption, context.language)});
     layout->addWidget(title_, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(wordText(Word::InformationAboutGame, context.language), this);
     heading->setFont(sized(font2, 20, true));
@@ -102,7 +107,7 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
     addOkButton(*this, *layout, context);
 }
 
-QPixmap CountWindow::titleShown() const { return title_->pixmap(); }
+QPixmap CountWindow::titleShown() const { return QPixmap::fromImage(title_->picture()); }
 
 std::array<QString, 7> CountWindow::values() const {
     std::array<QString, 7> texts;

@@ -2,6 +2,7 @@
 
 #include "app/records_ui/game_counter_texts.h"
 #include "app/records_ui/records_ui_context.h"
+#include "app/records_ui/window_design.h"
 #include "records/general_count.h"
 
 #include <QDialog>
@@ -35,7 +36,7 @@ public:
 private:
     void addEmblems(QVBoxLayout* layout, const RecordsUiContext& context, CounterGameKind kind, AccountState account);
 
-    QLabel* title_ = nullptr;
+    WindowDesignTitle* title_ = nullptr;
     std::array<QLabel*, 7> values_{};
 };
 

@@ -4,6 +4,7 @@
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
+#include "app/records_ui/window_design.h"
 #include "app/word_text.h"
 
 #include <QHBoxLayout>
@@ -79,11 +80,15 @@ std::array<QString, 4> EndGameWindow::lines() const {
 
 bool EndGameWindow::showsMedal() const { return medal_ != nullptr && !medal_->pixmap().isNull(); }
 
-QPixmap EndGameWindow::titleShown() const { return title_->pixmap(); }
+QPixmap EndGameWindow::titleShown() const { return QPixmap::fromImage(title_->picture()); }
 
-QLabel* EndGameWindow::titlePicture(const RecordsUiContext& context) {
-    title_ = new QLabel(this);
-    title_->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "EndGame", "GFormEndG")));
+WindowDesignTitle* EndGameWindow::titlePicture(const RecordsUiContext& context) {
+    title_ = makeWindowDesignTitle(*this, context,
+                                   {.picture = "EndGame",
+                                    .ribbonPicture = "GFormEndG",
+                                    .ribbon = "GLenta300x100",
+                                    .plateWidth = 430,
+                                    .text = wordText(words::Word::CompletionOfGame, context.language).toUpper()});
     return title_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/records_ui/end_game_texts.h"
 #include "app/records_ui/records_ui_context.h"
+#include "app/records_ui/window_design.h"
 
 #include <QDialog>
 #include <array>
@@ -25,12 +26,12 @@ public:
     const RecordAnimation* animation() const { return animation_; }
 
 private:
-    QLabel* titlePicture(const RecordsUiContext& context);
+    WindowDesignTitle* titlePicture(const RecordsUiContext& context);
     QLabel* medalPicture(const RecordsUiContext& context, int place);
 
     EndGameCase endCase_;
     std::array<QLabel*, 4> lines_{};
-    QLabel* title_ = nullptr;
+    WindowDesignTitle* title_ = nullptr;
     QLabel* medal_ = nullptr;
     RecordAnimation* animation_ = nullptr;
 };

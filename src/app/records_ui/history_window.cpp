@@ -3,6 +3,7 @@
 #include "app/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
+#include "app/records_ui/window_design.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 
@@ -85,9 +86,13 @@ HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, H
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(this);
-    title->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "History", "GFormHistory")));
-    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(makeWindowDesignTitle(*this, context,
+                                            {.picture = "History",
+                                             .ribbonPicture = "GFormHistory",
+                                             .ribbon = "GLenta300x100",
+                                             .plateWidth = 430,
+                                             .text = wordText(Word::HistoryOfGames, context.language).toUpper()}),
+                      0, Qt::AlignHCenter);
 
     QFont listFont(fontFamily(QString::fromStdString(context.fixedFont)));
     listFont.setPixelSize(10);

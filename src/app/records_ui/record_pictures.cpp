@@ -1,7 +1,5 @@
 #include "app/records_ui/record_pictures.h"
 
-#include "settings/language.h"
-
 namespace torlin::app {
 
 namespace {
@@ -17,12 +15,6 @@ QImage recordPicture(const presentation::ResourceLibrary* library, std::string_v
     if (const auto png = library->read(presentation::ResourceType::rcData(), name)) return decoded(*png);
     if (const auto bitmap = library->readBitmapFile(name)) return decoded(*bitmap);
     return {};
-}
-
-QImage windowTitlePicture(const RecordsUiContext& context, std::string_view firstDesign,
-                          std::string_view alternativeDesign) {
-    const std::string_view base = context.auxiliaryWindowDesign == 1 ? firstDesign : alternativeDesign;
-    return recordPicture(context.design, words::resourceName(base, context.language));
 }
 
 QByteArray recordAnimation(const presentation::ResourceLibrary* library, std::string_view name) {

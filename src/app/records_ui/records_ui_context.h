@@ -15,7 +15,9 @@ struct RecordsUiContext {
     int language = 0;
     bool gifAnimationOn = true;
     bool networkGame = false;
-    int auxiliaryWindowDesign = 1;  // 1 the title pictures, others the alternative ones
+    int auxiliaryWindowDesign = 1;  // 1 the title pictures, 2 the plate, 3 the ribbon
+    bool purpleWindows = false;     // the purple design, whatever the grey one
+    bool newButtons = false;
     std::string fixedFont = "FixedSys";    // font 3
     std::string smallFont = "Comic Sans MS";  // font 2
     const presentation::ResourceLibrary* own = nullptr;     // the program's own pictures

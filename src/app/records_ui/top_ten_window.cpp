@@ -3,6 +3,7 @@
 #include "app/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
+#include "app/records_ui/window_design.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "records/club_list_texts.h"
@@ -112,6 +113,16 @@ TopTenWindow::TopTenWindow(QWidget* parent, const RecordsUiContext& context) : Q
     picture_ = drawTopTen(club ? &*club : nullptr, context);
 
     auto* layout = new QVBoxLayout(this);
+    // The top ten has no title picture of its own: the plate serves the first design too.
+    RecordsUiContext titled = context;
+    if (titled.auxiliaryWindowDesign == 1) titled.auxiliaryWindowDesign = 2;
+    layout->addWidget(makeWindowDesignTitle(*this, titled,
+                                            {.picture = {},
+                                             .ribbonPicture = "GFormTop10",
+                                             .ribbon = "GLenta300x100",
+                                             .plateWidth = 300,
+                                             .text = wordText(Word::TopTen, context.language).toUpper()}),
+                      0, Qt::AlignHCenter);
     auto* view = new QLabel(this);
     view->setPixmap(QPixmap::fromImage(picture_));
     layout->addWidget(view);
