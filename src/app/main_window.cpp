@@ -59,7 +59,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
       catalogue_(settings_, presentation::ownResourceBytes(), options.programDir, notifier_),
       cursors_(own_, settings_),
       club_(options.programDir, settings_),
-      startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines()) {
+      startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines(),
+                   settings_.languageIndex) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
     centreOnScreen();

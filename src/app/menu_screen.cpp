@@ -2,7 +2,7 @@
 
 #include "app/button_designs.h"
 #include "app/caption_colours.h"
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/records_ui/records_text_measure.h"
@@ -77,7 +77,9 @@ QString MenuScreen::word(Word row) const { return wordText(row, settings_.langua
 
 void MenuScreen::createHints() {
     constexpr int BottomRight = 3;
-    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    const auto font1 = [this] {
+        return presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex);
+    };
     presentation::attachHintBalloon(topTenButton_, BottomRight, font1, [this] {
         return presentation::BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
                                          QString::number(records::GamesPerCycle)};
@@ -112,10 +114,11 @@ void MenuScreen::showFor(const presentation::WindowGeometry& geometry) {
 }
 
 void MenuScreen::styleButtons() {
-    QFont buttonFont(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    QFont buttonFont(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex));
     buttonFont.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
     QFont menuFont(
-        fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)])));
+        presentation::fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)]),
+                   settings_.languageIndex));
     menuFont.setPixelSize(std::max(1, geometry_.fonts.menuFontSize));
 
     const bool purple = settings_.mainMenuDesign == 1;
@@ -211,7 +214,7 @@ void MenuScreen::fillPlayerButtons() {
     panels_[3]->setCaption(header);
     if (!club) return;
     const records::ClubListTexts texts = records::clubListTexts(
-        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2])));
+        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2], settings_.languageIndex)));
     for (std::size_t index = 0; index < playerButtons_.size(); ++index) {
         playerButtons_[index]->setCaption(fromWindows1251(texts.players[index]));
     }

@@ -1,6 +1,6 @@
 #include "app/records_ui/history_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/windows1251.h"
@@ -89,7 +89,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, H
     title->setPixmap(QPixmap::fromImage(windowTitlePicture(context, "History", "GFormHistory")));
     layout->addWidget(title, 0, Qt::AlignHCenter);
 
-    QFont listFont(fontFamily(QString::fromStdString(context.fixedFont)));
+    QFont listFont(presentation::fontFamily(QString::fromStdString(context.fixedFont), context.language));
     listFont.setPixelSize(10);
     files_->setFont(listFont);
     files_->setFixedWidth(170);

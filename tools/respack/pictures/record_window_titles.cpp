@@ -23,7 +23,7 @@ const TitleColours firstDesign{palette::wine, palette::wineDark};
 const TitleColours alternativeDesign{palette::lilac, palette::lilacDark};
 
 // A plate with the window's name between two suits.
-QImage title(const QString& text, const TitleColours& colours) {
+QImage title(const QString& text, const TitleColours& colours, int language) {
     QImage image = transparentCanvas(440, 64);
     QPainter painter(&image);
     smoothen(painter);
@@ -34,7 +34,7 @@ QImage title(const QString& text, const TitleColours& colours) {
     QLinearGradient fill(0, 12, 0, 52);
     fill.setColorAt(0, palette::cream);
     fill.setColorAt(1, palette::goldLight);
-    drawOutlinedText(painter, box, text, fittedFont(decorFont(30), text, box.width()), fill, palette::ink, 3);
+    drawOutlinedText(painter, box, text, fittedFont(decorFont(30, language), text, box.width()), fill, palette::ink, 3);
     return image;
 }
 
@@ -57,9 +57,9 @@ ResourceSet recordWindowTitles() {
                        {"CountInfo", "GFormCountL", words::Word::GeneralScore},
                        {"Speed", "GFormSpeed", words::Word::ChoiceOfSpeed}};
         for (const auto& window : windows) {
-            set.push_back(pngResource(words::resourceName(window.first, language), title(text(window.text), firstDesign)));
+            set.push_back(pngResource(words::resourceName(window.first, language), title(text(window.text), firstDesign, language)));
             set.push_back(
-                pngResource(words::resourceName(window.alternative, language), title(text(window.text), alternativeDesign)));
+                pngResource(words::resourceName(window.alternative, language), title(text(window.text), alternativeDesign, language)));
         }
     }
     return set;
