@@ -30,6 +30,10 @@ std::vector<SheetRow> backRows(Review& review);
 // Every background, a row per set with its tints, and the second design's picture.
 std::vector<SheetRow> backgroundRows(Review& review);
 
+// The auxiliary windows' design pictures: a row per resource code with that code's titles
+// and each ribbon with its title laid on it, then a row of the pictures every language shares.
+std::vector<SheetRow> windowDesignRows(const presentation::ResourceLibrary& designLibrary);
+
 QImage renderSheet(const std::vector<SheetRow>& rows);
 
 }  // namespace torlin::contactsheet

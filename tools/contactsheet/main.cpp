@@ -1,5 +1,6 @@
 // torlin-contactsheet [--large] OUTPUT.png: every deck, back and background the catalogue
 // loads from the built libraries, on one sheet for review.
+// torlin-contactsheet --window-designs OUTPUT.png: the auxiliary windows' design pictures.
 #include "contact_sheet.h"
 
 #include "presentation/resources/own_resources.h"
@@ -39,6 +40,7 @@ std::string pngBytes(const QImage& picture) {
 struct Arguments {
     std::string output;
     bool large = false;
+    bool windowDesigns = false;
 };
 
 // The arguments, or the exit code once help, the version or a mistake is printed.
@@ -50,6 +52,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     QCommandLineParser& parser = commandLine.parser();
     const QCommandLineOption large("large", "Review the large art as the average window draws it.");
     parser.addOption(large);
+    const QCommandLineOption windowDesigns("window-designs", "Review the auxiliary windows' design pictures instead.");
+    parser.addOption(windowDesigns);
     parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
     if (!commandLine.parse(arguments)) {
         std::cerr << "torlin-contactsheet: " << commandLine.error() << '\n';
@@ -63,7 +67,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
         std::cerr << "torlin-contactsheet: needs one OUTPUT.png, see --help\n";
         return 2;
     }
-    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large)};
+    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large),
+                     parser.isSet(windowDesigns)};
 }
 
 }  // namespace
@@ -75,22 +80,29 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     using namespace torlin;
-    settings::Settings settings;
-    std::vector<std::string> messages;
-    CollectingNotifier notifier(messages);
-    presentation::Catalogue catalogue(settings, presentation::ownResourceBytes(),
-                                      QCoreApplication::applicationDirPath().toStdString(), notifier);
-    // Large art is reviewed as the average window draws it: resampled into the card cell.
-    const auto mode = arguments.large ? presentation::WindowSizeMode::Average1 : presentation::WindowSizeMode::Small;
-    catalogue.setWindow(presentation::windowSizeFor(mode, 0, 0));
-
-    contactsheet::Review review{catalogue, settings, messages};
-    std::vector<contactsheet::SheetRow> rows = contactsheet::faceRows(review);
-    const auto append = [&rows](std::vector<contactsheet::SheetRow> more) {
-        std::move(more.begin(), more.end(), std::back_inserter(rows));
-    };
-    append(contactsheet::backRows(review));
-    append(contactsheet::backgroundRows(review));
+    std::vector<contactsheet::SheetRow> rows;
+    if (arguments.windowDesigns) {
+        const auto designLibrary = presentation::ResourceLibrary::openByName(
+            "QimCGraph1.dll", QCoreApplication::applicationDirPath().toStdString());
+        rows = contactsheet::windowDesignRows(designLibrary);
+    } else {
+        settings::Settings settings;
+        std::vector<std::string> messages;
+        CollectingNotifier notifier(messages);
+        presentation::Catalogue catalogue(settings, presentation::ownResourceBytes(),
+                                          QCoreApplication::applicationDirPath().toStdString(), notifier);
+        // Large art is reviewed as the average window draws it: resampled into the card cell.
+        const auto mode =
+            arguments.large ? presentation::WindowSizeMode::Average1 : presentation::WindowSizeMode::Small;
+        catalogue.setWindow(presentation::windowSizeFor(mode, 0, 0));
+        contactsheet::Review review{catalogue, settings, messages};
+        rows = contactsheet::faceRows(review);
+        const auto append = [&rows](std::vector<contactsheet::SheetRow> more) {
+            std::move(more.begin(), more.end(), std::back_inserter(rows));
+        };
+        append(contactsheet::backRows(review));
+        append(contactsheet::backgroundRows(review));
+    }
     if (!storage::writeFileAtomically(arguments.output, pngBytes(contactsheet::renderSheet(rows)))) {
         std::cerr << "torlin-contactsheet: cannot write " << arguments.output << '\n';
         return 1;
