@@ -1,11 +1,14 @@
 // torlin: the card game's window.
 #include "app/app_options.h"
 #include "app/autopilot.h"
+#include "app/curl_resource_downloader.h"
 #include "app/main_window.h"
 #include "app/program_folder.h"
 #include "presentation/resources/own_resources.h"
 #include "sound/audio_sink_output.h"
 #include "sound/library_player.h"
+#include "online/web_server.h"
+#include "storage/data_folders.h"
 
 #include <QApplication>
 #include <iostream>
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()),
         options.programDir, output);
     torlin::app::MainWindow window(options, sound, torlin::app::Pacing{.instant = false});
+    torlin::app::CurlResourceDownloader downloader(
+        torlin::online::webServerAddress(window.settings().worldTopTenAddress),
+        torlin::storage::sharedFolder(options.programDir));
+    window.setResourceDownloader(&downloader);
     std::optional<torlin::app::Autopilot> autopilot;
     if (options.selfPlay) autopilot.emplace(window, options.screenshotDir, false);
     window.show();

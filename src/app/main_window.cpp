@@ -12,6 +12,7 @@
 #include "app/word_text.h"
 #include "engine/names.h"
 #include "presentation/catalogue/pictures.h"
+#include "presentation/flags/flags.h"
 #include "presentation/flights/click_salute.h"
 #include "presentation/resources/own_resources.h"
 #include "records/club_validation.h"
@@ -59,7 +60,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
       catalogue_(settings_, presentation::ownResourceBytes(), options.programDir, notifier_),
       cursors_(own_, settings_),
       club_(options.programDir, settings_),
-      startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines()) {
+      startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines(),
+                   settings_.languageIndex) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
     centreOnScreen();
@@ -239,9 +241,8 @@ void MainWindow::showOptions() {
         .cursors = &cursors_,
         .notifier = &notifier_,
         .downloader = downloader_,
-        // The flags come with their pictures.
-        .languageFlag = [](int) { return QImage(); },
-        .largeFlag = [](int) { return QImage(); },
+        .languageFlag = presentation::languageListFlag,
+        .largeFlag = presentation::optionsFlag,
         .sampleCard =
             [this, samples](int slot) {
                 const QImage* face = catalogue_.facePicture(samples[static_cast<std::size_t>(slot)]);

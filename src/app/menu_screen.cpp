@@ -2,7 +2,7 @@
 
 #include "app/button_designs.h"
 #include "app/caption_colours.h"
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/records_text_measure.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
@@ -81,16 +81,14 @@ void MenuScreen::applyTexts() {
     historyButton_->setCaption(word(Word::History));
     modeButton_->setCaption(word(Word::Mode));
     exitButton_->setCaption(word(Word::Exit));
-    if (isHidden()) return;
-    drawMenuPictures();
-    fillPlayerButtons();
-    update();
+    // The faces, the pictures with words and the panel's hints follow the language too.
+    restyle();
 }
 
 void MenuScreen::restyle() {
     if (isHidden()) return;
     drawMenuPictures();
-    placeMenuAnimations();
+    showDecorations();
     styleButtons();
     fillPlayerButtons();
     update();
@@ -100,7 +98,9 @@ QString MenuScreen::word(Word row) const { return wordText(row, settings_.langua
 
 void MenuScreen::createHints() {
     constexpr int BottomRight = 3;
-    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    const auto font1 = [this] {
+        return presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex);
+    };
     presentation::attachHintBalloon(topTenButton_, BottomRight, font1, [this] {
         return presentation::BalloonText{word(Word::GamesInCycle) + QStringLiteral(":"),
                                          QString::number(records::GamesPerCycle)};
@@ -127,20 +127,26 @@ void MenuScreen::showFor(const presentation::WindowGeometry& geometry) {
     catalogue_.loadBackground(settings_.mainMenuDesign == 1);
     layout_ = presentation::LayoutMainMenu(geometry_.size, false);
     drawMenuPictures();
-    decorations_.show(layout_, {.languageIndex = settings_.languageIndex,
-                                .textFamily = fontFamily(QStringLiteral("MS Sans Serif")),
-                                .animate = settings_.gifAnimationOn});
+    showDecorations();
     styleButtons();
     fillPlayerButtons();
     show();
     update();
 }
 
+// The animations, lights, clock and panel lie over the backdrop just drawn.
+void MenuScreen::showDecorations() {
+    decorations_.show(layout_, {.languageIndex = settings_.languageIndex,
+                                .textFamily = presentation::fontFamily(QStringLiteral("MS Sans Serif"), settings_.languageIndex),
+                                .animate = settings_.gifAnimationOn});
+}
+
 void MenuScreen::styleButtons() {
-    QFont buttonFont(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    QFont buttonFont(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex));
     buttonFont.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
     QFont menuFont(
-        fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)])));
+        presentation::fontFamily(QString::fromStdString(settings_.fontNames[static_cast<std::size_t>(geometry_.fonts.menuFont)]),
+                   settings_.languageIndex));
     menuFont.setPixelSize(std::max(1, geometry_.fonts.menuFontSize));
 
     const bool purple = settings_.mainMenuDesign == 1;
@@ -223,7 +229,7 @@ void MenuScreen::fillPlayerButtons() {
     panels_[3]->setCaption(header);
     if (!club) return;
     const records::ClubListTexts texts = records::clubListTexts(
-        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2])));
+        *club, mode, toWindows1251(header), textMeasure(clubListFont(settings_.fontNames[2], settings_.languageIndex)));
     for (std::size_t index = 0; index < playerButtons_.size(); ++index) {
         playerButtons_[index]->setCaption(fromWindows1251(texts.players[index]));
     }

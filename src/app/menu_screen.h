@@ -62,6 +62,7 @@ protected:
 private:
     void createHints();
     void drawMenuPictures();
+    void showDecorations();
     void styleButtons();
     QImage backdrop(const QRect& rect) const;
     QString word(words::Word row) const;

@@ -1,6 +1,6 @@
 #include "app/options_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/word_text.h"
 #include "presentation/catalogue/styles.h"
 #include "presentation/layout/window_size.h"
@@ -48,7 +48,7 @@ OptionsWindow::OptionsWindow(QWidget* parent, settings::Settings& settings, Main
       services_(std::move(services)),
       designLibrary_(presentation::ResourceLibrary::openByName(presentation::DesignLibraryName, services_.programDir)) {
     setModal(true);
-    QFont font2(fontFamily(QString::fromStdString(settings_.fontNames[1])));
+    QFont font2(presentation::fontFamily(QString::fromStdString(settings_.fontNames[1]), settings_.languageIndex));
     font2.setPixelSize(ControlFontSize);
     setFont(font2);
 
@@ -56,7 +56,7 @@ OptionsWindow::OptionsWindow(QWidget* parent, settings::Settings& settings, Main
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(4);
     title_ = new WindowDesignTitle(this, designKind(), &designLibrary_,
-                                   fontFamily(QString::fromStdString(settings_.fontNames[1])));
+                                   presentation::fontFamily(QString::fromStdString(settings_.fontNames[1]), settings_.languageIndex));
     layout->addWidget(title_, 0, Qt::AlignHCenter);
 
     tabs_ = new QTabWidget(this);
@@ -70,7 +70,7 @@ OptionsWindow::OptionsWindow(QWidget* parent, settings::Settings& settings, Main
     tabs_->addTab(saveGamesTab(), {});
     tabs_->addTab(librariesTab(), {});
     tabs_->addTab(designTab(), {});
-    QFont tabFont(fontFamily(QString::fromStdString(settings_.fontNames[1])));
+    QFont tabFont(presentation::fontFamily(QString::fromStdString(settings_.fontNames[1]), settings_.languageIndex));
     tabFont.setPixelSize(std::max(1, presentation::roundHalfEven(TabTitleFontSize * settings_.fontScales[1] / 100.0)));
     tabs_->tabBar()->setFont(tabFont);
     layout->addWidget(tabs_, 1);
@@ -226,7 +226,7 @@ void OptionsWindow::fitButtonsToCaptions() {
 }
 
 void OptionsWindow::styleButtons() {
-    QFont font1(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    QFont font1(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex));
     font1.setPixelSize(std::max(1, presentation::roundHalfEven(ButtonFontSize * settings_.fontScales[0] / 100.0)));
     font1.setBold(true);
     for (presentation::CardsButton* button : buttons_) {

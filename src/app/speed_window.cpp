@@ -1,6 +1,6 @@
 #include "app/speed_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/window_design.h"
 #include "app/word_text.h"
@@ -61,7 +61,7 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
     setWindowTitle(wordText(Word::ChoiceOfSpeed, context.language));
     setModal(true);
     // Set before the children are made, so that they all take font 2.
-    QFont font2(fontFamily(QString::fromStdString(context.smallFont)));
+    QFont font2(presentation::fontFamily(QString::fromStdString(context.smallFont), context.language));
     font2.setPixelSize(14);
     setFont(font2);
 

@@ -1,6 +1,6 @@
 #include "app/start_screen.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 
 #include <QPainter>
 
@@ -44,15 +44,15 @@ QPoint runnerPosition(int start, int tick) {
 
 }  // namespace
 
-StartScreen::StartScreen(QImage logo, QString gameName, std::array<QString, 3> lines)
-    : logo_(std::move(logo)), gameName_(std::move(gameName)), lines_(std::move(lines)) {}
+StartScreen::StartScreen(QImage logo, QString gameName, std::array<QString, 3> lines, int language)
+    : logo_(std::move(logo)), gameName_(std::move(gameName)), lines_(std::move(lines)), language_(language) {}
 
 QImage StartScreen::frame(int tick) const {
     QImage picture(Width, Height, QImage::Format_RGB32);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     drawFrames(painter);
-    QFont font(fontFamily(QStringLiteral("Comic Sans MS")));
+    QFont font(presentation::fontFamily(QStringLiteral("Comic Sans MS"), language_));
     font.setPointSize(24);
     painter.setFont(font);
     const std::array<QColor, 3> colours{QColor(Qt::red), QColor(Qt::blue), QColor(0, 100, 100)};
@@ -76,7 +76,7 @@ void StartScreen::drawFrames(QPainter& painter) const {
 }
 
 void StartScreen::drawName(QPainter& painter, int tick) const {
-    QFont font(fontFamily(QStringLiteral("Arial")));
+    QFont font(presentation::fontFamily(QStringLiteral("Arial"), language_));
     font.setPointSize(44);
     font.setBold(true);
     painter.setFont(font);
@@ -96,7 +96,7 @@ void StartScreen::drawRunners(QPainter& painter, int tick) const {
     static const std::array<QString, 4> Symbols{QStringLiteral("\u2665"), QStringLiteral("\u2666"),
                                                 QStringLiteral("\u2663"), QStringLiteral("\u2660")};
     const std::array<int, 4> starts{0, 395, 395 + 294, 2 * 395 + 294};
-    QFont font(fontFamily(QStringLiteral("Arial")));
+    QFont font(presentation::fontFamily(QStringLiteral("Arial"), language_));
     font.setPixelSize(20);
     painter.setFont(font);
     for (std::size_t index = 0; index < Symbols.size(); ++index) {

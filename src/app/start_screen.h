@@ -10,7 +10,8 @@ namespace torlin::app {
 // the game's name in turning colours and four symbols running round the inner frame.
 class StartScreen {
 public:
-    StartScreen(QImage logo, QString gameName, std::array<QString, 3> lines);
+    // `language` picks the faces the name and the lines are drawn in.
+    StartScreen(QImage logo, QString gameName, std::array<QString, 3> lines, int language);
 
     // The picture of the given tick of the main timer.
     QImage frame(int tick) const;
@@ -23,6 +24,7 @@ private:
     QImage logo_;
     QString gameName_;
     std::array<QString, 3> lines_;
+    int language_;
 };
 
 }  // namespace torlin::app

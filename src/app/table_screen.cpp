@@ -1,7 +1,7 @@
 #include "app/table_screen.h"
 
 #include "app/button_designs.h"
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
@@ -137,7 +137,9 @@ void TableScreen::createHints() {
     // The deal counter's picture doubles as the game counter; this keeps its hint.
     gameCounter_ = new QWidget(this);
     constexpr int BottomRight = 3;
-    const auto font1 = [this] { return fontFamily(QString::fromStdString(settings_.fontNames[0])); };
+    const auto font1 = [this] {
+        return presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex);
+    };
     presentation::attachHintBalloon(gameCounter_, BottomRight, font1, [this] {
         const int language = settings_.languageIndex;
         return presentation::BalloonText{
@@ -196,15 +198,16 @@ void TableScreen::prepareDeal() {
     catalogue_.chooseBackForDeal(QDate::currentDate(), random_);
     const presentation::TableLayout layout =
         presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), networkTable_);
-    painter_.layOut(layout, settings_.fontScales, fontFamily(QString::fromStdString(settings_.fontNames[0])),
-                    fontFamily(QString::fromStdString(settings_.fontNames[1])));
+    const int language = settings_.languageIndex;
+    painter_.layOut(layout, settings_.fontScales, presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), language),
+                    presentation::fontFamily(QString::fromStdString(settings_.fontNames[1]), language));
     placeGameButtons();
     gameCounter_->setGeometry(toQRect(layout.dealCounter));
 }
 
 void TableScreen::placeGameButtons() {
     const presentation::WindowSize& window = geometry_.size;
-    QFont font(fontFamily(QString::fromStdString(settings_.fontNames[0])));
+    QFont font(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex));
     font.setPixelSize(std::max(1, geometry_.fonts.buttonSize));
     const std::array<std::pair<presentation::CardsButton*, int>, 2> places{{{action_, 415}, {second_, 455}}};
     for (const auto& [button, top] : places) {

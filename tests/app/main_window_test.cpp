@@ -17,6 +17,7 @@
 #include "records/club_password.h"
 #include "records/history_file.h"
 #include "settings/language.h"
+#include "settings/settings_file.h"
 #include "storage/atomic_file.h"
 #include "storage/file_faults.h"
 #include "support/window_tests.h"
@@ -348,6 +349,30 @@ TEST_P(ScreenshotTest, SelfPlayShowsTheMenuAndATableMidDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ScreenshotTest, ::testing::Values(1, 5));
+
+// Every language's menu and its table with the first deal dealt, saved for people to look at.
+class LanguageScreenshotTest : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LanguageScreenshotTest, MenuAndTableInTheLanguage) {
+    if (!torlin::test::screenshotDir()) GTEST_SKIP() << "screenshots are taken in the run on the virtual display";
+    const int language = GetParam();
+    settings::Settings settings;
+    settings.languageIndex = language;
+    ASSERT_TRUE(settings::saveSettings(settings, programDir()));
+    addClubPlayer("Anna", "pw");
+    window_ = makeWindow({});
+    leaveStartScreen();
+    ASSERT_EQ(window_->newPlayerButton()->text(), wordText(words::Word::NewPlayer, language));
+    const QString name = QStringLiteral("language%1-").arg(language);
+    torlin::test::saveScreenshot(*window_, name + QStringLiteral("menu"));
+    logIn(1, {}, QStringLiteral("pw"));
+    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
+    const engine::GameState& state = window_->engine().state();
+    ASSERT_TRUE(playByClicksUntil([&] { return state.Phase == Phase::trickTurn(engine::LocalSeat); }));
+    torlin::test::saveScreenshot(*window_, name + QStringLiteral("table"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenshotTest, ::testing::Range(0, words::languageCount));
 
 
 // With the network-game option on, the menu, the login, the record, the rename and the

@@ -1,6 +1,6 @@
 #include "app/speed_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 #include "presentation/cards_button/button.h"
@@ -138,7 +138,7 @@ TEST_F(SpeedWindowTest, TextsComeFromTheWordTableOfTheLanguageInFont2) {
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption));
         const QLabel* prompt = labelWithText(*window, wordText(Word::SelectFlightSpeed, c.language));
         ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(prompt->font().family(), fontFamily(QString::fromUtf8(c.smallFont)));
+        EXPECT_EQ(prompt->font().family(), presentation::fontFamily(QString::fromUtf8(c.smallFont), c.language));
         EXPECT_NE(buttonWithText(*window, QString::fromUtf8(c.ok)), nullptr);
     }
 }

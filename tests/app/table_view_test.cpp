@@ -1,4 +1,4 @@
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/table_window_view.h"
 #include "engine/table_driver.h"
 #include "presentation/cards_button/face.h"
@@ -87,8 +87,8 @@ protected:
         for (presentation::TablePainter* painter : {&painter_, &reference_}) {
             painter->layOut(presentation::LayoutTable(catalogue_.window(), catalogue_.cardHeight(),
                                                       catalogue_.narrowShift(), false),
-                            settings_.fontScales, fontFamily(QStringLiteral("Comic Sans MS")),
-                            fontFamily(QStringLiteral("Comic Sans MS")));
+                            settings_.fontScales, presentation::fontFamily(QStringLiteral("Comic Sans MS"), 0),
+                            presentation::fontFamily(QStringLiteral("Comic Sans MS"), 0));
         }
         surface_.client = painter_.canvas().copy();
         window_.resize(presentation::DesignWidth, presentation::DesignHeight);
@@ -234,10 +234,10 @@ TEST(ActionButtonCaptions, FitBetweenTheEndsInEveryLanguageAndWindowSize) {
         surface.fill(QColor(0, 128, 0));
         presentation::CardsButtonLook look;
         look.fontColor = Qt::white;
-        look.font = QFont(fontFamily(QString::fromStdString(defaults.fontNames[0])));
-        look.font.setPixelSize(presentation::mainWindowFonts(window, defaults.fontScales).buttonSize);
-        look.font.setBold(true);
         for (int language = 0; language < 10; ++language) {
+            look.font = QFont(presentation::fontFamily(QString::fromStdString(defaults.fontNames[0]), language));
+            look.font.setPixelSize(presentation::mainWindowFonts(window, defaults.fontScales).buttonSize);
+            look.font.setBold(true);
             for (const engine::Caption caption : Captions) {
                 look.caption.clear();
                 const QImage blank = presentation::paintCardsButton(surface, noParts, look, {});

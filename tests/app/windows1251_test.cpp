@@ -1,4 +1,3 @@
-#include "app/font_families.h"
 #include "app/windows1251.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +13,6 @@ TEST(Windows1251Test, CyrillicAndPunctuationRoundTrip) {
 
 TEST(Windows1251Test, CharactersWithoutAByteBecomeQuestionMarks) {
     EXPECT_EQ(toWindows1251(QString::fromUtf8("a\u4E2Db")), "a?b");
-}
-
-TEST(FontFamiliesTest, TheGamesFontsMapToInstalledOnes) {
-    EXPECT_EQ(fontFamily(QStringLiteral("Comic Sans MS")), QStringLiteral("Comic Neue"));
-    EXPECT_EQ(fontFamily(QStringLiteral("FixedSys")), QStringLiteral("DejaVu Sans Mono"));
-    EXPECT_EQ(fontFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
-    EXPECT_EQ(fontFamily(QStringLiteral("Some Font")), QStringLiteral("Some Font"));
 }
 
 }  // namespace torlin::app

@@ -374,17 +374,17 @@ TEST_F(RecordWindowsTest, ClubListTextsFitTheirPanelsInFontThree) {
     });
     for (const char* fontThree : {"FixedSys", "Comic Sans MS"}) {
         SCOPED_TRACE(fontThree);
-        const auto measure = textMeasure(clubListFont(fontThree));
+        const auto measure = textMeasure(clubListFont(fontThree, 0));
         const auto texts = records::clubListTexts(club(), records::ClubDisplayMode::Score, " header ", measure);
         for (const auto& panel : texts.topThree) EXPECT_LT(measure(panel), records::TopThreePanelWidth);
         EXPECT_LT(measure(texts.players[0]), records::PlayerButtonWidth);
     }
     // The fixed font draws the whole name within the button; the proportional one cuts it.
     const auto fixed = records::clubListTexts(club(), records::ClubDisplayMode::Score, " header ",
-                                              textMeasure(clubListFont("FixedSys")));
+                                              textMeasure(clubListFont("FixedSys", 0)));
     EXPECT_EQ(fixed.players[0].substr(0, 20), wideName);
     const auto comic = records::clubListTexts(club(), records::ClubDisplayMode::Score, " header ",
-                                              textMeasure(clubListFont("Comic Sans MS")));
+                                              textMeasure(clubListFont("Comic Sans MS", 0)));
     const std::string cutName = comic.players[0].substr(0, comic.players[0].find(' '));
     ASSERT_GE(cutName.size(), 4U);
     EXPECT_LT(cutName.size(), 20U);

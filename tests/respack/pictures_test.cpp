@@ -2,6 +2,7 @@
 // its type, its size, and the properties the drawing code relies on.
 #include "presentation/resources/little_endian.h"
 #include "presentation/resources/resource_library.h"
+#include "presentation/resources/window_design_pictures.h"
 #include "respack/pictures/gif_animation.h"
 #include "settings/language.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,78 @@ TEST_F(BuiltPictures, SecondMenuBackgroundFillsTheSmallWindow) {
     const auto jpeg = graph->read(ResourceType::jpeg(), "BGLilu");
     ASSERT_TRUE(jpeg.has_value());
     EXPECT_EQ(decoded(*jpeg, "jpeg").size(), QSize(760, 500));
+}
+
+// The windows ask for these names in every language; Japanese and Korean reach the English ones.
+TEST_F(BuiltPictures, EveryWindowDesignPictureHasItsSizeInEveryLanguage) {
+    for (const auto& picture : torlin::presentation::windowDesignPictures) {
+        std::set<std::string> names;
+        for (int language = 0; language < torlin::words::languageCount; ++language) {
+            names.insert(picture.perLanguage ? torlin::words::resourceName(picture.name, language)
+                                             : std::string(picture.name));
+        }
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            const auto png = graph->read(ResourceType::rcData(), name);
+            ASSERT_TRUE(png.has_value());
+            const QImage image = decoded(*png, "png");
+            EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+            EXPECT_TRUE(image.hasAlphaChannel());
+        }
+        if (picture.perLanguage) {
+            const auto english = graph->read(ResourceType::rcData(), torlin::words::resourceName(picture.name, 0));
+            const auto russian = graph->read(ResourceType::rcData(), torlin::words::resourceName(picture.name, 1));
+            ASSERT_TRUE(english && russian);
+            EXPECT_NE(decoded(*english, "png"), decoded(*russian, "png")) << picture.name;
+        }
+    }
+}
+
+// The third design lays each title centred on its ribbon: the ribbon must show all round it.
+TEST_F(BuiltPictures, RibbonsFrameTheTitlesLaidOnThem) {
+    const std::pair<std::string, std::string> pairs[] = {
+        {"GLenta280x090", "GFormOptEng"}, {"GLenta200x100", "GFormCountLEng"}, {"GLenta300x100", "GFormThankEng"}};
+    for (const auto& [ribbonName, titleName] : pairs) {
+        SCOPED_TRACE(ribbonName);
+        const auto ribbonPng = graph->read(ResourceType::rcData(), ribbonName);
+        const auto titlePng = graph->read(ResourceType::rcData(), titleName);
+        ASSERT_TRUE(ribbonPng && titlePng);
+        const QImage ribbon = decoded(*ribbonPng, "png");
+        const QSize title = decoded(*titlePng, "png").size();
+        const QRect titleArea(QPoint((ribbon.width() - title.width()) / 2, (ribbon.height() - title.height()) / 2),
+                              title);
+        ASSERT_TRUE(ribbon.rect().contains(titleArea));
+        const QRect surround = titleArea.adjusted(-4, -4, 4, 4);
+        for (int x = surround.left(); x <= surround.right(); ++x) {
+            EXPECT_EQ(qAlpha(ribbon.pixel(x, surround.top())), 255) << x;
+            EXPECT_EQ(qAlpha(ribbon.pixel(x, surround.bottom())), 255) << x;
+        }
+        for (int y = surround.top(); y <= surround.bottom(); ++y) {
+            EXPECT_EQ(qAlpha(ribbon.pixel(surround.left(), y)), 255) << y;
+            EXPECT_EQ(qAlpha(ribbon.pixel(surround.right(), y)), 255) << y;
+        }
+    }
+}
+
+// The purple frame is stretched as a nine-patch: between the corners every edge row and
+// column repeats, or stretching would smear an ornament.
+TEST_F(BuiltPictures, PurpleFrameEdgesRepeatBetweenItsCorners) {
+    const auto png = graph->read(ResourceType::rcData(), "GPurpleFrame");
+    ASSERT_TRUE(png.has_value());
+    const QImage frame = decoded(*png, "png");
+    const int border = torlin::presentation::purpleFrameBorder;
+    const int last = frame.width() - border - 1;
+    for (int across = 0; across < frame.width(); ++across) {
+        for (int along = border + 1; along <= last; ++along) {
+            // Top and bottom edges run along x; left and right ones along y.
+            if (across < border || across > last) {
+                EXPECT_EQ(frame.pixel(along, across), frame.pixel(border, across)) << along << "," << across;
+                EXPECT_EQ(frame.pixel(across, along), frame.pixel(across, border)) << across << "," << along;
+            }
+        }
+    }
+    // The middle is left clear for the window's own background.
+    EXPECT_EQ(qAlpha(frame.pixel(frame.width() / 2, frame.height() / 2)), 0);
 }
 
 // The salute is drawn over the screen frame by frame: each frame must fade out to its

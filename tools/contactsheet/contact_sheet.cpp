@@ -2,14 +2,18 @@
 
 #include "presentation/catalogue/card_slot.h"
 #include "presentation/catalogue/large_face.h"
+#include "presentation/catalogue/pictures.h"
 #include "presentation/catalogue/styles.h"
 #include "presentation/flags/flags.h"
 #include "settings/countries.h"
 #include "settings/country_code.h"
+#include "presentation/resources/window_design_pictures.h"
+#include "settings/language.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <iostream>
+#include <set>
 
 namespace torlin::contactsheet {
 
@@ -19,6 +23,7 @@ using presentation::Catalogue;
 
 constexpr int LabelWidth = 260;
 constexpr int Gap = 3;
+constexpr int MaxSheetWidth = 2400;
 constexpr QSize BackgroundThumbnail{228, 150};
 constexpr int NarrowFaceStyle = 28;
 
@@ -145,17 +150,69 @@ std::vector<SheetRow> flagRows() {
     return rows;
 }
 
+std::vector<SheetRow> windowDesignRows(const presentation::ResourceLibrary& designLibrary) {
+    const auto read = [&](std::string_view name) { return presentation::readPngPicture(designLibrary, name); };
+    // The ribbons as the third design lays the titles on them.
+    const std::pair<std::string_view, std::string_view> ribbonTitles[] = {
+        {"GLenta280x090", "GFormOpt"}, {"GLenta200x100", "GFormCountL"}, {"GLenta300x100", "GFormThank"}};
+    std::vector<SheetRow> rows;
+    std::set<std::string_view> codes;
+    for (int language = 0; language < words::languageCount; ++language) {
+        const std::string_view code = words::resourceCode(language);
+        if (!codes.insert(code).second) continue;
+        SheetRow row{QString("Window titles %1").arg(QString::fromLatin1(code.data(), code.size())), {}};
+        for (const presentation::WindowDesignPicture& picture : presentation::windowDesignPictures) {
+            if (picture.perLanguage) row.pictures.push_back(read(words::resourceName(picture.name, language)));
+        }
+        for (const auto& [ribbonName, titleName] : ribbonTitles) {
+            QImage ribbon = read(ribbonName);
+            const QImage title = read(words::resourceName(titleName, language));
+            if (!ribbon.isNull() && !title.isNull()) {
+                QPainter painter(&ribbon);
+                painter.drawImage((ribbon.width() - title.width()) / 2, (ribbon.height() - title.height()) / 2, title);
+            }
+            row.pictures.push_back(ribbon);
+        }
+        rows.push_back(std::move(row));
+    }
+    SheetRow shared{"Window design pieces", {}};
+    for (const presentation::WindowDesignPicture& picture : presentation::windowDesignPictures) {
+        if (!picture.perLanguage) shared.pictures.push_back(read(picture.name));
+    }
+    rows.push_back(std::move(shared));
+    return rows;
+}
+
 QImage renderSheet(const std::vector<SheetRow>& rows) {
+    // Each row's pictures run on in lines no wider than the sheet, so the sheet stays viewable.
+    struct Placed {
+        QPoint at;
+        const QImage* picture;
+    };
+    std::vector<std::vector<Placed>> placedRows;
+    std::vector<int> rowHeights;
     int width = 0;
     int height = 0;
     for (const SheetRow& row : rows) {
-        int rowWidth = LabelWidth;
-        int rowHeight = 40;
+        std::vector<Placed> placed;
+        int x = LabelWidth;
+        int lineTop = 0;
+        int lineHeight = 40;
         for (const QImage& picture : row.pictures) {
-            rowWidth += std::max(picture.width(), 10) + Gap;
-            rowHeight = std::max(rowHeight, picture.height());
+            const int pictureWidth = std::max(picture.width(), 10);
+            if (x > LabelWidth && x + pictureWidth > MaxSheetWidth) {
+                x = LabelWidth;
+                lineTop += lineHeight + Gap;
+                lineHeight = 40;
+            }
+            placed.push_back({QPoint(x, lineTop), &picture});
+            x += pictureWidth + Gap;
+            lineHeight = std::max(lineHeight, picture.height());
+            width = std::max(width, x);
         }
-        width = std::max(width, rowWidth);
+        const int rowHeight = lineTop + lineHeight;
+        placedRows.push_back(std::move(placed));
+        rowHeights.push_back(rowHeight);
         height += rowHeight + 2 * Gap;
     }
     QImage sheet(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
@@ -164,21 +221,18 @@ QImage renderSheet(const std::vector<SheetRow>& rows) {
     QPainter painter(&sheet);
     painter.setPen(Qt::white);
     int y = 0;
-    for (const SheetRow& row : rows) {
-        int rowHeight = 40;
-        int x = LabelWidth;
-        for (const QImage& picture : row.pictures) {
-            if (picture.isNull()) {
-                painter.fillRect(x, y + Gap, 10, 10, Qt::red);  // a picture the catalogue could not read
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        for (const Placed& placed : placedRows[index]) {
+            const QPoint at = placed.at + QPoint(0, y + Gap);
+            if (placed.picture->isNull()) {
+                painter.fillRect(QRect(at, QSize(10, 10)), Qt::red);  // a picture that could not be read
             } else {
-                painter.drawImage(x, y + Gap, picture);
+                painter.drawImage(at, *placed.picture);
             }
-            x += std::max(picture.width(), 10) + Gap;
-            rowHeight = std::max(rowHeight, picture.height());
         }
-        painter.drawText(QRect(4, y + Gap, LabelWidth - 8, rowHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         row.label);
-        y += rowHeight + 2 * Gap;
+        painter.drawText(QRect(4, y + Gap, LabelWidth - 8, rowHeights[index]),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rows[index].label);
+        y += rowHeights[index] + 2 * Gap;
     }
     return sheet;
 }

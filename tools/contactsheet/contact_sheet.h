@@ -33,6 +33,9 @@ std::vector<SheetRow> backgroundRows(Review& review);
 // Every country's flag enlarged four times, a row per dozen, then the language flags and the
 // sex icons; the pictures come from the program's own resources.
 std::vector<SheetRow> flagRows();
+// The auxiliary windows' design pictures: a row per resource code with that code's titles
+// and each ribbon with its title laid on it, then a row of the pictures every language shares.
+std::vector<SheetRow> windowDesignRows(const presentation::ResourceLibrary& designLibrary);
 
 QImage renderSheet(const std::vector<SheetRow>& rows);
 

@@ -1,5 +1,6 @@
 // torlin-contactsheet [--large] OUTPUT.png: every deck, back and background the catalogue
-// loads from the built libraries, on one sheet for review; with --flags, every flag instead.
+// loads from the built libraries, on one sheet for review; with --flags, every flag instead,
+// and with --window-designs, the auxiliary windows' design pictures.
 #include "contact_sheet.h"
 
 #include "presentation/resources/own_resources.h"
@@ -40,6 +41,7 @@ struct Arguments {
     std::string output;
     bool large = false;
     bool flags = false;
+    bool windowDesigns = false;
 };
 
 // The arguments, or the exit code once help, the version or a mistake is printed.
@@ -53,6 +55,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     parser.addOption(large);
     const QCommandLineOption flags("flags", "Review the flags and the sex icons instead.");
     parser.addOption(flags);
+    const QCommandLineOption windowDesigns("window-designs", "Review the auxiliary windows' design pictures instead.");
+    parser.addOption(windowDesigns);
     parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
     if (!commandLine.parse(arguments)) {
         std::cerr << "torlin-contactsheet: " << commandLine.error() << '\n';
@@ -66,7 +70,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
         std::cerr << "torlin-contactsheet: needs one OUTPUT.png, see --help\n";
         return 2;
     }
-    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large), parser.isSet(flags)};
+    return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large), parser.isSet(flags),
+                     parser.isSet(windowDesigns)};
 }
 
 int writeSheet(const std::string& output, const std::vector<torlin::contactsheet::SheetRow>& rows) {
@@ -87,6 +92,11 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     using namespace torlin;
     if (arguments.flags) return writeSheet(arguments.output, contactsheet::flagRows());
+    if (arguments.windowDesigns) {
+        const auto designLibrary = presentation::ResourceLibrary::openByName(
+            "QimCGraph1.dll", QCoreApplication::applicationDirPath().toStdString());
+        return writeSheet(arguments.output, contactsheet::windowDesignRows(designLibrary));
+    }
     settings::Settings settings;
     std::vector<std::string> messages;
     CollectingNotifier notifier(messages);

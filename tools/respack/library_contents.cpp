@@ -3,6 +3,7 @@
 #include "respack/cardart/card_art_generators.h"
 #include "respack/pictures/picture_generators.h"
 #include "respack/pictures/record_window_art.h"
+#include "respack/pictures/window_design_art.h"
 #include "respack/sound/sound_generators.h"
 
 #include <map>
@@ -21,7 +22,8 @@ std::span<const Generator> generatorsOf(std::string_view libraryName) {
                            pictures::sexIcons, soundEffects, backgroundSong, cardart::ownCardArt,
                            cardart::ownTableBackground}},
         {"QimCVoice3.dll", {cardVoices}},
-        {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute, pictures::recordWindowTitles}},
+        {"QimCGraph1.dll", {pictures::lilacBackground, pictures::touchSalute, pictures::windowTitles,
+                            pictures::windowDesignPieces}},
         {"QimCards06A.dll", {cardart::cardLibraryA}},
         {"QimCards06B.dll", {cardart::cardLibraryB}},
         {"QimCards06C.dll", {cardart::cardLibraryC}},

@@ -1,6 +1,6 @@
 #include "app/records_ui/count_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
@@ -28,8 +28,8 @@ std::array<const std::string*, 7> fieldsOf(const records::TCount& count) {
             &count.Count_ScoAll, &count.Count_ReiBeg, &count.Count_ReiCur};
 }
 
-QFont sized(const QString& family, int pixels, bool bold = false) {
-    QFont font(fontFamily(family));
+QFont sized(const QString& family, int language, int pixels, bool bold = false) {
+    QFont font(presentation::fontFamily(family, language));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -78,7 +78,7 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
                                     .text = wordText(Word::InfoCaption, context.language)});
     layout->addWidget(title_, 0, Qt::AlignHCenter);
     auto* heading = new QLabel(wordText(Word::InformationAboutGame, context.language), this);
-    heading->setFont(sized(font2, 20, true));
+    heading->setFont(sized(font2, context.language, 20, true));
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
@@ -94,9 +94,9 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
     const auto fields = fieldsOf(count);
     for (std::size_t row = 0; row < Labels.size(); ++row) {
         auto* label = new QLabel(wordText(Labels[row], context.language), scroll);
-        label->setFont(sized(row == InitialScoreRow ? QStringLiteral("Comic Sans MS") : font2, 16));
+        label->setFont(sized(row == InitialScoreRow ? QStringLiteral("Comic Sans MS") : font2, context.language, 16));
         values_[row] = new QLabel(QString::fromStdString(*fields[row]).trimmed(), scroll);
-        values_[row]->setFont(sized(font2, 24, true));
+        values_[row]->setFont(sized(font2, context.language, 24, true));
         values_[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table->addWidget(label, static_cast<int>(row), 0);
         table->addWidget(values_[row], static_cast<int>(row), 1);

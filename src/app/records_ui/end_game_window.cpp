@@ -1,6 +1,6 @@
 #include "app/records_ui/end_game_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
@@ -57,7 +57,7 @@ EndGameWindow::EndGameWindow(QWidget* parent, const RecordsUiContext& context, E
     layout->addLayout(pictures);
 
     const auto texts = endGameLines(endCase_, kind, score, place, context.language);
-    QFont heading(fontFamily(QString::fromStdString(context.smallFont)));
+    QFont heading(presentation::fontFamily(QString::fromStdString(context.smallFont), context.language));
     heading.setPixelSize(22);
     heading.setBold(true);
     QFont body(heading);

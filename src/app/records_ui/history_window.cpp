@@ -1,6 +1,6 @@
 #include "app/records_ui/history_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/records_ui/window_design.h"
@@ -94,7 +94,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, H
                                              .text = wordText(Word::HistoryOfGames, context.language).toUpper()}),
                       0, Qt::AlignHCenter);
 
-    QFont listFont(fontFamily(QString::fromStdString(context.fixedFont)));
+    QFont listFont(presentation::fontFamily(QString::fromStdString(context.fixedFont), context.language));
     listFont.setPixelSize(10);
     files_->setFont(listFont);
     files_->setFixedWidth(170);

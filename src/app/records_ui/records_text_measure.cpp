@@ -1,14 +1,14 @@
 #include "app/records_ui/records_text_measure.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/windows1251.h"
 
 #include <QFontMetrics>
 
 namespace torlin::app {
 
-QFont clubListFont(const std::string& fixedFontName) {
-    QFont font(fontFamily(QString::fromStdString(fixedFontName)));
+QFont clubListFont(const std::string& fixedFontName, int language) {
+    QFont font(presentation::fontFamily(QString::fromStdString(fixedFontName), language));
     font.setPixelSize(11);
     return font;
 }

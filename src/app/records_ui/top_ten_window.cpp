@@ -1,6 +1,6 @@
 #include "app/records_ui/top_ten_window.h"
 
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/records_ui/window_design.h"
@@ -93,7 +93,7 @@ QImage TopTenWindow::drawTopTen(const records::ClubFile* club, const RecordsUiCo
     QPainter painter(&picture);
     drawBoard(painter, recordPicture(context.own, context.networkGame ? "GClubG" : "GClubC"));
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(fontFamily(QString::fromStdString(context.smallFont)));
+    QFont font(presentation::fontFamily(QString::fromStdString(context.smallFont), context.language));
     font.setPixelSize(18);
     drawHeadings(painter, context, font);
     if (club == nullptr) return picture;

@@ -1,7 +1,7 @@
 #include "app/records_ui/window_design.h"
 
 #include "app/button_designs.h"
-#include "app/font_families.h"
+#include "presentation/fonts/font_families.h"
 #include "app/records_ui/record_pictures.h"
 #include "settings/language.h"
 
@@ -208,7 +208,7 @@ WindowDesignTitle* makeWindowDesignTitle(QWidget& window, const RecordsUiContext
                                          const WindowTitleParts& parts) {
     const WindowDesignKind kind = windowDesignKind(context);
     applyWindowDesignColours(window, kind);
-    auto* title = new WindowDesignTitle(&window, kind, context.design, fontFamily(QString::fromStdString(context.smallFont)));
+    auto* title = new WindowDesignTitle(&window, kind, context.design, presentation::fontFamily(QString::fromStdString(context.smallFont), context.language));
     title->setTitle(parts, context.language);
     return title;
 }

@@ -29,7 +29,7 @@ QString clubHeadingIn(int language) {
 }
 
 // Red lettering, as the menu recolours captions by swapping channels of red pictures.
-QImage mainCaption(const QString& name) {
+QImage mainCaption(const QString& name, int language) {
     QImage image = transparentCanvas(captionSize.width(), captionSize.height());
     QPainter painter(&image);
     smoothen(painter);
@@ -41,11 +41,12 @@ QImage mainCaption(const QString& name) {
     fill.setColorAt(0, QColor(240, 70, 70));
     fill.setColorAt(0.5, QColor(196, 20, 28));
     fill.setColorAt(1, QColor(120, 6, 14));
-    drawOutlinedText(painter, text, name, fittedFont(decorFont(96), name, text.width()), fill, palette::cream, 6);
+    drawOutlinedText(painter, text, name, fittedFont(decorFont(96, language), name, text.width()), fill, palette::cream,
+                     6);
     return image;
 }
 
-QImage clubCaption(const QString& heading) {
+QImage clubCaption(const QString& heading, int language) {
     QImage image = transparentCanvas(clubCaptionSize.width(), clubCaptionSize.height());
     QPainter painter(&image);
     smoothen(painter);
@@ -53,8 +54,8 @@ QImage clubCaption(const QString& heading) {
     QLinearGradient fill(0, 10, 0, 52);
     fill.setColorAt(0, palette::goldLight);
     fill.setColorAt(1, QColor(226, 120, 40));
-    drawOutlinedText(painter, text, heading, fittedFont(decorFont(44), heading, text.width()), fill, palette::wineDark,
-                     4);
+    drawOutlinedText(painter, text, heading, fittedFont(decorFont(44, language), heading, text.width()), fill,
+                     palette::wineDark, 4);
     return image;
 }
 
@@ -66,11 +67,12 @@ ResourceSet captions() {
     std::set<std::string> codes;
     for (int language = 0; language < words::languageCount; ++language) {
         if (!codes.insert(std::string(words::resourceCode(language))).second) continue;
+        set.push_back(pngResource(words::resourceName("Cap", language),
+                                  mainCaption(wordIn(words::Word::GameName, language), language)));
         set.push_back(
-            pngResource(words::resourceName("Cap", language), mainCaption(wordIn(words::Word::GameName, language))));
-        set.push_back(pngResource(words::resourceName("Elite", language), clubCaption(clubHeadingIn(language))));
+            pngResource(words::resourceName("Elite", language), clubCaption(clubHeadingIn(language), language)));
         set.push_back(pngResource(words::resourceName("Net__", language),
-                                  clubCaption(wordIn(words::Word::Multiplayer, language))));
+                                  clubCaption(wordIn(words::Word::Multiplayer, language), language)));
     }
     return set;
 }

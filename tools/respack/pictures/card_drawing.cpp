@@ -2,6 +2,7 @@
 
 #include "respack/pictures/palette.h"
 #include "respack/pictures/picture_fonts.h"
+#include "settings/language.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void drawCardFace(QPainter& painter, const QRectF& card, Suit suit, const QStrin
     painter.drawRoundedRect(card, cornerOf(card), cornerOf(card));
     const QColor colour = suitColour(suit);
     painter.setPen(colour);
-    painter.setFont(decorFont(unit * 2.4));
+    painter.setFont(decorFont(unit * 2.4, words::englishLanguage));
     const QRectF index(card.left() + unit * 0.5, card.top() + unit * 0.3, unit * 2.6, unit * 2.6);
     painter.drawText(index, Qt::AlignCenter, rank);
     painter.fillPath(suitPath(suit, QRectF(index.left() + unit * 0.5, index.bottom(), unit * 1.6, unit * 1.6)), colour);

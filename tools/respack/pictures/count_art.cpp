@@ -4,6 +4,7 @@
 #include "respack/pictures/record_window_art.h"
 #include "respack/pictures/resource_encoding.h"
 #include "respack/pictures/shapes.h"
+#include "settings/language.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -55,8 +56,8 @@ QImage emblem(const Emblem& club) {
     painter.setBrush(field);
     painter.drawPath(shield);
     painter.fillPath(suitPath(club.suit, QRectF(20, 12, 24, 24)), palette::cream);
-    drawOutlinedText(painter, QRectF(6, 34, 52, 28), QString(club.letter), decorFont(24), palette::goldLight,
-                     palette::ink, 2);
+    drawOutlinedText(painter, QRectF(6, 34, 52, 28), QString(club.letter), decorFont(24, words::englishLanguage),
+                     palette::goldLight, palette::ink, 2);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "respack/pictures/record_window_art.h"
 #include "respack/pictures/resource_encoding.h"
 #include "respack/pictures/shapes.h"
+#include "settings/language.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -188,7 +189,8 @@ QImage placeNumber(int place) {
     QLinearGradient fill(0, 4, 0, 40);
     fill.setColorAt(0, QColor(220, 50, 50));
     fill.setColorAt(1, palette::wineDark);
-    drawOutlinedText(painter, QRectF(0, 0, 60, 44), QString::number(place), decorFont(34), fill, palette::cream, 3);
+    drawOutlinedText(painter, QRectF(0, 0, 60, 44), QString::number(place), decorFont(34, words::englishLanguage), fill,
+                     palette::cream, 3);
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "respack/pictures/picture_fonts.h"
 #include "respack/pictures/resource_encoding.h"
+#include "settings/language.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -328,7 +329,7 @@ private:
     void unknown() {
         painter_.fillRect(field_, QColor(176, 176, 176));
         painter_.setPen(QColor(72, 72, 72));
-        painter_.setFont(plainFont(field_.height() * 1.05));
+        painter_.setFont(plainFont(field_.height() * 1.05, words::englishLanguage));
         painter_.drawText(field_, Qt::AlignCenter, QStringLiteral("?"));
     }
 

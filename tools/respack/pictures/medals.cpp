@@ -2,6 +2,7 @@
 #include "respack/pictures/picture_fonts.h"
 #include "respack/pictures/picture_generators.h"
 #include "respack/pictures/resource_encoding.h"
+#include "settings/language.h"
 
 #include <QRadialGradient>
 #include <string>
@@ -42,7 +43,7 @@ QImage medal(int place, const Metal& metal) {
     painter.setBrush(face);
     painter.drawEllipse(centre, 9.3, 9.3);
     painter.setPen(metal.dark.darker(140));
-    painter.setFont(plainFont(12));
+    painter.setFont(plainFont(12, words::englishLanguage));
     painter.drawText(QRectF(4, 8, 20, 20), Qt::AlignCenter, QString::number(place));
     return image;
 }

@@ -1,14 +1,13 @@
 #include "respack/pictures/picture_fonts.h"
 
-#include <QStringList>
+#include "presentation/fonts/font_families.h"
 
 namespace torlin::respack::pictures {
 
 namespace {
 
-QFont fontOf(const QStringList& families, double pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies(families);
+QFont fontOf(const QString& name, int language, double pixelSize, bool bold) {
+    QFont font(presentation::fontFamily(name, language));
     font.setPixelSize(qRound(pixelSize));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -17,12 +16,12 @@ QFont fontOf(const QStringList& families, double pixelSize, bool bold) {
 
 }  // namespace
 
-QFont decorFont(double pixelSize, bool bold) {
-    return fontOf({"Comic Neue", "DejaVu Sans", "WenQuanYi Micro Hei"}, pixelSize, bold);
+QFont decorFont(double pixelSize, int language, bool bold) {
+    return fontOf(QStringLiteral("Comic Sans MS"), language, pixelSize, bold);
 }
 
-QFont plainFont(double pixelSize, bool bold) {
-    return fontOf({"Liberation Sans", "DejaVu Sans", "WenQuanYi Micro Hei"}, pixelSize, bold);
+QFont plainFont(double pixelSize, int language, bool bold) {
+    return fontOf(QStringLiteral("Arial"), language, pixelSize, bold);
 }
 
 }  // namespace torlin::respack::pictures

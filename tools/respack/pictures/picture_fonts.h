@@ -4,10 +4,10 @@
 
 namespace torlin::respack::pictures {
 
-// The fonts the pictures are lettered with, mapped to what the machine has: Comic Neue
-// for the game's playful lettering, Liberation Sans for plain text; both fall back to
-// DejaVu and a CJK face for the letters they lack.
-QFont decorFont(double pixelSize, bool bold = true);
-QFont plainFont(double pixelSize, bool bold = true);
+// The fonts the pictures are lettered with, chosen for the language as the program chooses
+// its own: the stand-in for Comic Sans MS for the game's playful lettering, for Arial for
+// plain text, or their companion where the language needs other letters.
+QFont decorFont(double pixelSize, int language, bool bold = true);
+QFont plainFont(double pixelSize, int language, bool bold = true);
 
 }  // namespace torlin::respack::pictures

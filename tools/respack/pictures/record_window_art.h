@@ -8,8 +8,5 @@ namespace torlin::respack::pictures {
 ResourceSet endGameArt();
 // The club emblems, scroll, lamps and counter animation of the general count window (own resources).
 ResourceSet countArt();
-// The title pictures of the end-of-game and history windows in both window designs, one per
-// language (design library).
-ResourceSet recordWindowTitles();
 
 }  // namespace torlin::respack::pictures
