@@ -73,7 +73,7 @@ CountWindow::CountWindow(QWidget* parent, const RecordsUiContext& context, Count
     title_ = makeWindowDesignTitle(*this, context,
                                    {.picture = "CountInfo",
                                     .ribbonPicture = "GFormCountL",
-                                    .ribbon = "GLenta300x100",
+                                    .ribbon = "GLenta200x100",
                                     .plateWidth = 300,
                                     .text = wordText(Word::InfoCaption, context.language)});
     layout->addWidget(title_, 0, Qt::AlignHCenter);

@@ -86,7 +86,7 @@ WindowDesignTitle* EndGameWindow::titlePicture(const RecordsUiContext& context) 
     title_ = makeWindowDesignTitle(*this, context,
                                    {.picture = "EndGame",
                                     .ribbonPicture = "GFormEndG",
-                                    .ribbon = "GLenta300x100",
+                                    .ribbon = "GLenta280x090",
                                     .plateWidth = 430,
                                     .text = wordText(words::Word::CompletionOfGame, context.language).toUpper()});
     return title_;

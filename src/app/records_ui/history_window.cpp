@@ -89,7 +89,7 @@ HistoryWindow::HistoryWindow(QWidget* parent, const RecordsUiContext& context, H
     layout->addWidget(makeWindowDesignTitle(*this, context,
                                             {.picture = "History",
                                              .ribbonPicture = "GFormHistory",
-                                             .ribbon = "GLenta300x100",
+                                             .ribbon = "GLenta280x090",
                                              .plateWidth = 430,
                                              .text = wordText(Word::HistoryOfGames, context.language).toUpper()}),
                       0, Qt::AlignHCenter);

@@ -113,13 +113,12 @@ TopTenWindow::TopTenWindow(QWidget* parent, const RecordsUiContext& context) : Q
     picture_ = drawTopTen(club ? &*club : nullptr, context);
 
     auto* layout = new QVBoxLayout(this);
-    // The top ten has no title picture of its own: the plate serves the first design too.
+    // The top ten has no title pictures of its own: the plate serves the first and third designs.
     RecordsUiContext titled = context;
-    if (titled.auxiliaryWindowDesign == 1) titled.auxiliaryWindowDesign = 2;
+    if (titled.auxiliaryWindowDesign != 2) titled.auxiliaryWindowDesign = 2;
     layout->addWidget(makeWindowDesignTitle(*this, titled,
                                             {.picture = {},
-                                             .ribbonPicture = "GFormTop10",
-                                             .ribbon = "GLenta300x100",
+                                             .ribbonPicture = {},
                                              .plateWidth = 300,
                                              .text = wordText(Word::TopTen, context.language).toUpper()}),
                       0, Qt::AlignHCenter);

@@ -21,13 +21,16 @@ constexpr int PurpleBandHeight = 70;
 constexpr int DecorationIntervalMs = 100;
 constexpr int DecorationStepPixels = 6;
 constexpr int TitleTextMargin = 24;
+// The plates keep a suit at each end; their text goes between.
+constexpr int PlateEndWidth = 44;
 
 const QColor PurpleText(230, 200, 255);
 const QColor PurpleBase(40, 0, 56);
 const QColor PurpleHighlight(150, 60, 200);
+const QColor PlateText(110, 18, 32);
 
-// The upper-case title in font 2, as large as fits the width, with a dark edge that keeps it
-// readable on any picture.
+// The upper-case title in font 2, as large as fits the width; a light title gets a dark edge
+// that keeps it readable on any picture.
 void drawTitleText(QPainter& painter, const QRect& area, const QString& text, const QString& family, QColor colour) {
     QFont font(family);
     font.setBold(true);
@@ -38,8 +41,10 @@ void drawTitleText(QPainter& painter, const QRect& area, const QString& text, co
     }
     painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(QColor(0, 0, 0, 170));
-    painter.drawText(area.translated(2, 2), Qt::AlignCenter, text);
+    if (colour.lightness() > 128) {
+        painter.setPen(QColor(0, 0, 0, 170));
+        painter.drawText(area.translated(2, 2), Qt::AlignCenter, text);
+    }
     painter.setPen(colour);
     painter.drawText(area, Qt::AlignCenter, text);
 }
@@ -95,8 +100,10 @@ QImage WindowDesignTitle::plate() const {
     if (plate.isNull()) return {};
     plate = plate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&plate);
-    drawTitleText(painter, QRect(0, 0, plate.width(), std::min(plate.height(), PlateHeight)), parts_.text,
-                  smallFont_, Qt::white);
+    drawTitleText(painter,
+                  QRect(PlateEndWidth - TitleTextMargin, 0, plate.width() - 2 * (PlateEndWidth - TitleTextMargin),
+                        std::min(plate.height(), PlateHeight)),
+                  parts_.text, smallFont_, PlateText);
     return plate;
 }
 
@@ -130,7 +137,7 @@ QImage WindowDesignTitle::purpleBand() const {
 void WindowDesignTitle::redraw() {
     decorationTimer_.stop();
     band_ = recordPicture(design_, "GPurpleTop");
-    decoration_ = recordPicture(design_, "GPurpleFrame");
+    decoration_ = recordPicture(design_, parts_.decoration);
     switch (kind_) {
         case WindowDesignKind::Pictured:
             picture_ = recordPicture(design_, words::resourceName(parts_.picture, language_));

@@ -29,6 +29,7 @@ struct WindowTitleParts {
     std::string ribbon = "GLenta280x090";     // Ribbon: the ribbon itself
     int plateWidth = 300;                     // Plate: "GCap" + width
     QString text;                             // Plate and Purple: the upper-case title
+    std::string decoration = "GIcon48Opt";    // Purple: the picture gliding across the band
 };
 
 // The title area of an auxiliary window, drawn from "QimCGraph1.dll"; a picture the library

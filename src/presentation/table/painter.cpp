@@ -17,6 +17,16 @@ namespace torlin::presentation {
 
 namespace {
 
+constexpr int DealCounterMargin = 4;
+
+// The counter's words differ in length between languages; a long one is set smaller so that
+// it stays inside the frame.
+QFont fittedToWidth(QFont font, const QString& text, int width) {
+    int size = font.pixelSize();
+    while (size > 8 && QFontMetrics(font).horizontalAdvance(text) > width) font.setPixelSize(--size);
+    return font;
+}
+
 QRect toQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 const char* speechPictureName(engine::SpeechColour colour) {
@@ -276,13 +286,15 @@ void TablePainter::drawDealCounter(const QString& roundWord, int dealNo, const Q
     painter.translate(area.left, area.top);
     painter.drawImage(QRect(0, 0, area.width, area.height), picture("RamkaABSm", "RamkaABBg"));
     const QFont font = decorFont(geometry.fontHeight, false);
-    painter.setFont(font);
     const int lineHeight = QFontMetrics(font).height();
+    const int room = area.width - 2 * DealCounterMargin;
+    const QString round = roundWord + QLatin1Char(' ') + QString::number(dealNo);
+    painter.setFont(fittedToWidth(font, round, room));
     painter.setPen(Qt::blue);
-    painter.drawText(QRect(0, geometry.roundTop, area.width, lineHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     roundWord + QLatin1Char(' ') + QString::number(dealNo));
+    painter.drawText(QRect(0, geometry.roundTop, area.width, lineHeight), Qt::AlignHCenter | Qt::AlignTop, round);
     const int index = suitIndex(trumpSuit);
     if (index < 0) return;
+    painter.setFont(fittedToWidth(font, trumpWord, room));
     painter.setPen(QColor(0, 128, 0));
     painter.drawText(QRect(0, geometry.trumpTop, area.width, lineHeight), Qt::AlignHCenter | Qt::AlignTop, trumpWord);
     const QImage& symbol = catalogue_.cardCell().isLargeArt() ? catalogue_.largeSuitSymbol(index)
