@@ -20,6 +20,8 @@ ResourceSet menuAnimations();
 ResourceSet captions();
 ResourceSet medals();
 ResourceSet cursors();
+// The notice bar and the table behind a recorded deal.
+ResourceSet recordingPictures();
 
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
