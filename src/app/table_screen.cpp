@@ -9,6 +9,7 @@
 #include "presentation/layout/table.h"
 #include "presentation/layout/table_geometry.h"
 
+#include <QBackingStore>
 #include <QDate>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -235,11 +236,22 @@ void TableScreen::placeGameButtons() {
 
 bool TableScreen::recordsDeals() const { return settings_.saveGamesAsGif && geometry_.gifRecordingAllowed; }
 
-// Area 1 is the window as it draws itself; area 2 whatever the screen shows where the window
-// stands, from its frame's corner, in a picture of the client area's size.
+// Area 1 is the window's own drawing surface as last painted (copying it costs a fraction of
+// painting the window again); area 2 whatever the screen shows where the window stands, from
+// its frame's corner, in a picture of the client area's size.
 QImage TableScreen::captureForRecording() const {
     QWidget* mainWindow = window();
-    if (settings_.gifCaptureArea != 2) return mainWindow->grab(mainWindow->rect()).toImage();
+    if (settings_.gifCaptureArea != 2) {
+        QBackingStore* store = mainWindow->backingStore();
+        QPaintDevice* surface = store != nullptr ? store->paintDevice() : nullptr;
+        if (surface != nullptr && surface->devType() == QInternal::Image) {
+            const auto* drawn = static_cast<const QImage*>(surface);
+            if (drawn->devicePixelRatio() == 1.0 && drawn->rect().contains(mainWindow->rect())) {
+                return drawn->copy(mainWindow->rect());
+            }
+        }
+        return mainWindow->grab(mainWindow->rect()).toImage();
+    }
     QImage picture(mainWindow->size(), QImage::Format_RGB32);
     picture.fill(Qt::black);
     if (QScreen* screen = mainWindow->screen()) {

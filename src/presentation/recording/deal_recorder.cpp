@@ -45,7 +45,8 @@ void DealRecorder::start(QSize size, int frameDelayMs) {
 
 void DealRecorder::addFrame() {
     if (!recording_.takesFrames()) return;
-    const QImage picture = capture_().convertToFormat(QImage::Format_RGB32);
+    // Compared as captured: the encoder thread converts what it keeps.
+    const QImage picture = capture_();
     const auto bytes = std::as_bytes(std::span(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes())));
     if (!recording_.admit(bytes)) return;
     encode([this, picture, delay = frameDelayMs_] { gif_->addFrame(picture, delay); });
@@ -69,6 +70,7 @@ std::optional<std::string> DealRecorder::finishOnEncoder() {
 std::optional<SavedRecording> DealRecorder::save(const std::filesystem::path& folder,
                                                  const engine::RecordingTime& time) {
     if (!recording_.running()) return std::nullopt;
+    const auto begin = std::chrono::steady_clock::now();
     timer_.stop();
     const int frames = recording_.frameCount();
     recording_.stop();
@@ -81,7 +83,8 @@ std::optional<SavedRecording> DealRecorder::save(const std::filesystem::path& fo
     while (std::filesystem::exists(folder / engine::recordingFileName(time, duplicate), error)) ++duplicate;
     const std::filesystem::path file = folder / engine::recordingFileName(time, duplicate);
     if (!storage::writeFileAtomically(file, *bytes)) return std::nullopt;
-    return SavedRecording{file, frames, bytes->size(), encodingTime_};
+    lastSaved_ = SavedRecording{file, frames, bytes->size(), encodingTime_, std::chrono::steady_clock::now() - begin};
+    return lastSaved_;
 }
 
 }  // namespace torlin::presentation

@@ -20,6 +20,7 @@ struct SavedRecording {
     int frames = 0;
     std::size_t bytes = 0;
     std::chrono::nanoseconds encodingTime{};  // spent on the encoder thread over the whole deal
+    std::chrono::nanoseconds savingTime{};    // the window waited for the save
 };
 
 // Records the deal on the table as an animated GIF: every 100 ms a picture of the capture
@@ -43,6 +44,7 @@ public:
     // Stops the recording and writes it into `folder`, made when missing, named after
     // `time`; nothing when it could not be written, and then no file is left behind.
     std::optional<SavedRecording> save(const std::filesystem::path& folder, const engine::RecordingTime& time);
+    const std::optional<SavedRecording>& lastSaved() const { return lastSaved_; }
 
 private:
     // Runs `work` on the encoder thread, after everything handed to it before.
@@ -58,6 +60,7 @@ private:
     // Used on the encoder thread only, between start and save.
     std::unique_ptr<AnimatedGif> gif_;
     std::chrono::nanoseconds encodingTime_{};
+    std::optional<SavedRecording> lastSaved_;
 };
 
 }  // namespace torlin::presentation
