@@ -77,6 +77,9 @@ TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const pr
     view_.setChatShown([this] { showChatControls(); });
     view_.setDealHooks([this] { startRecording(); },
                        [this] {
+                           if (!recorder_.running()) return;
+                           // The capture reads what the window has painted: the summing-up first.
+                           window()->repaint();
                            recorder_.addFrame();
                            saveRecording();
                        });
@@ -263,7 +266,10 @@ QImage TableScreen::captureForRecording() const {
 }
 
 void TableScreen::startRecording() {
-    if (recordsDeals()) recorder_.start(window()->size(), settings_.gifFrameDelay);
+    if (!recordsDeals()) return;
+    // The first frame shows the deal just drawn, not what the window painted before it.
+    window()->repaint();
+    recorder_.start(window()->size(), settings_.gifFrameDelay);
 }
 
 void TableScreen::saveRecording() {

@@ -4,6 +4,7 @@
 #include "storage/file_faults.h"
 #include "support/pillow_gif.h"
 
+#include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
@@ -43,20 +44,39 @@ void expectDealRecording(const fs::path& file, int frameDelayMs) {
     for (std::size_t frame = 0; frame + 1 < gif->delays.size(); ++frame) EXPECT_EQ(gif->delays[frame], frameDelayMs);
 }
 
+// The middle of the table as the first frame shows it: the recording's own felt, empty at the
+// start of a deal (the menu's lists stand there, and the usual background is another).
+void expectFirstFrameShowsTheRecordingTable(const fs::path& file) {
+    QImageReader reader(QString::fromStdString(file.string()));
+    const QImage first = reader.read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(first.isNull());
+    const QColor middle = first.pixelColor(380, 250);
+    const auto near = [&](QColor felt) {
+        return std::abs(middle.red() - felt.red()) <= 10 && std::abs(middle.green() - felt.green()) <= 10 &&
+               std::abs(middle.blue() - felt.blue()) <= 10;
+    };
+    const QColor felt(22, 104, 66);
+    EXPECT_TRUE(near(felt) || near(felt.darker(115))) << middle.name().toStdString();
+}
+
 class DealRecordingTest : public WindowTest {
 protected:
-    void startRecordedGame() {
+    void startRecordedGame(int captureArea = 1) {
         window_ = makeWindow({});
         window_->settings().saveGamesAsGif = true;
         window_->settings().gifFrameDelay = 300;
+        window_->settings().gifCaptureArea = captureArea;
         leaveStartScreen();
         logIn(6, QStringLiteral("Tester"), QStringLiteral("abc"));
         ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Table);
     }
 };
 
-TEST_F(DealRecordingTest, LeavingInTheMiddleOfADealWritesWhatWasRecorded) {
-    startRecordedGame();
+// Capture area 1 reads the window's own drawing, area 2 the screen where the window stands.
+class LeavingMidDeal : public DealRecordingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeavingMidDeal, WritesWhatWasRecorded) {
+    startRecordedGame(GetParam());
     EXPECT_TRUE(window_->tableScreen()->dealRecorder().running());
     ASSERT_TRUE(playByClicksUntil([&] { return window_->engine().state().Phase.is(Stage::TrickTurn); }));
     QTest::qWait(300);
@@ -73,6 +93,8 @@ TEST_F(DealRecordingTest, LeavingInTheMiddleOfADealWritesWhatWasRecorded) {
     expectDealRecording(files.front(), 300);
 }
 
+INSTANTIATE_TEST_SUITE_P(CaptureAreas, LeavingMidDeal, ::testing::Values(1, 2));
+
 TEST_F(DealRecordingTest, EverySummedUpDealIsSavedAndTheGameEndsWithoutAnOpenRecording) {
     startRecordedGame();
     int deals = 0;
@@ -85,7 +107,10 @@ TEST_F(DealRecordingTest, EverySummedUpDealIsSavedAndTheGameEndsWithoutAnOpenRec
     EXPECT_FALSE(window_->tableScreen()->dealRecorder().running());
     const std::vector<fs::path> files = recordingsIn(programDir());
     EXPECT_EQ(static_cast<int>(files.size()), deals);
-    for (const fs::path& file : files) expectDealRecording(file, 300);
+    for (const fs::path& file : files) {
+        expectDealRecording(file, 300);
+        expectFirstFrameShowsTheRecordingTable(file);
+    }
 }
 
 TEST_F(DealRecordingTest, AFailedWriteTellsThePlayerAndLeavesNoFile) {
