@@ -4,6 +4,10 @@
 // Run by hand: xvfb-run -a -s "-screen 0 1920x1080x24" build/torlin/torlin-measure-window --window-size 5
 // Options: --window-size 1..5 (default 1), --idle-seconds N (default 10), --animation 0 or 1
 // (default 1: the menu's animations and twinkling lights run while it idles).
+// --record-deals 0|1 measures a self-played game in the small window instead: the frame times
+// of the card flights with deal recording off or on, the recording's ticks on the window's
+// thread and, with recording on, the encoding time and size of each deal's GIF.
+#include "app/autopilot.h"
 #include "app/main_window.h"
 #include "presentation/resources/own_resources.h"
 #include "settings/settings_file.h"
@@ -12,11 +16,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QImageReader>
 #include <QScreen>
 #include <QTimer>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -27,6 +33,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +105,7 @@ struct Options {
     int windowSize = 1;
     int idleSeconds = 10;
     bool animation = true;
+    std::optional<bool> recordDeals;
 };
 
 std::optional<int> number(const char* text) {
@@ -121,6 +129,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.idleSeconds = *value;
         } else if (argument == "--animation" && (*value == 0 || *value == 1)) {
             options.animation = *value == 1;
+        } else if (argument == "--record-deals" && (*value == 0 || *value == 1)) {
+            options.recordDeals = *value == 1;
+            options.windowSize = 1;
         } else {
             return std::nullopt;
         }
@@ -130,7 +141,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
 }
 
 // A program directory beside the build's own: the club files copied, the settings written
-// with the window size and animation asked for.
+// with the window size, animation and deal recording asked for.
 fs::path prepareHome(const fs::path& programDir, const Options& options) {
     const fs::path home = programDir.parent_path() / ("measure-home-" + std::to_string(getpid()));
     fs::remove_all(home);
@@ -141,6 +152,7 @@ fs::path prepareHome(const fs::path& programDir, const Options& options) {
     torlin::settings::Settings settings = torlin::settings::loadSettings(programDir);
     settings.windowSize = options.windowSize;
     settings.gifAnimationOn = options.animation;
+    settings.saveGamesAsGif = options.recordDeals.value_or(false);
     if (!torlin::settings::saveSettings(settings, home)) throw std::runtime_error("cannot write the settings");
     return home;
 }
@@ -228,13 +240,115 @@ private:
     Memory atMenu_;
 };
 
+// Times how long the window's thread spends in each tick of the deal recording: the only
+// timer that fires every 100 ms while a game is on the table.
+class TimingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const auto* timer = qobject_cast<QTimer*>(receiver);
+        if (event->type() != QEvent::Timer || timer == nullptr ||
+            timer->interval() != torlin::engine::DealRecording::CaptureIntervalMs) {
+            return QApplication::notify(receiver, event);
+        }
+        const Clock::time_point begin = Clock::now();
+        const bool handled = QApplication::notify(receiver, event);
+        recordingTicks.push_back(msBetween(begin, Clock::now()));
+        return handled;
+    }
+
+    std::vector<double> recordingTicks;
+};
+
+// The time between the frames of each card flight: the flight's overlay covers the whole
+// table and is hidden when the flight ends.
+class FlightWatch : public QObject {
+public:
+    explicit FlightWatch(MainWindow& window) : window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const QWidget* table = window_.tableScreen();
+        if (widget == nullptr || widget->parentWidget() != table || widget->size() != table->size()) return false;
+        if (event->type() == QEvent::Hide) {
+            lastFrame_.reset();
+        } else if (event->type() == QEvent::Paint) {
+            const Clock::time_point now = Clock::now();
+            if (lastFrame_) intervals.push_back(msBetween(*lastFrame_, now));
+            lastFrame_ = now;
+        }
+        return false;
+    }
+
+    std::vector<double> intervals;
+
+private:
+    MainWindow& window_;
+    std::optional<Clock::time_point> lastFrame_;
+};
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+void printSpread(const char* label, const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    std::printf("%-28s %6zu, mean %6.2f ms, median %6.2f, p90 %6.2f, p99 %6.2f, max %6.2f ms\n", label, values.size(),
+                values.empty() ? 0.0 : sum / static_cast<double>(values.size()), percentile(values, 0.5),
+                percentile(values, 0.9), percentile(values, 0.99),
+                values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()));
+}
+
+// One self-played game in the small window at the settings' flight speed.
+int measureRecordedGame(char** argv, const fs::path& home, bool recordDeals) {
+    int qtArgc = 1;
+    TimingApplication application(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("Torlin"));
+    torlin::sound::AudioSinkOutput output;
+    torlin::sound::LibrarySoundPlayer sound(
+        torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
+    MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
+    FlightWatch watch(window);
+    application.installEventFilter(&watch);
+    // Each deal's save, as the recorder reports it.
+    std::vector<torlin::presentation::SavedRecording> saves;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const auto& saved = window.tableScreen()->dealRecorder().lastSaved();
+        if (saved && (saves.empty() || saves.back().file != saved->file)) saves.push_back(*saved);
+    });
+    poll.start(20);
+    const torlin::app::Autopilot autopilot(window, {}, false);
+    window.show();
+    const Clock::time_point begin = Clock::now();
+    const int result = QApplication::exec();
+    std::printf("platform %s, client %dx%d, deal recording %s, flight speed %d, game %.1f s\n",
+                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
+                recordDeals ? "on" : "off", window.settings().cardFlightSpeed, msBetween(begin, Clock::now()) / 1000.0);
+    printSpread("flight frame intervals:", watch.intervals);
+    printSpread("recording ticks (UI thread):", application.recordingTicks);
+    for (const auto& saved : saves) {
+        const QString file = QString::fromStdString(saved.file.string());
+        std::printf("%s: %d frames (%d read back), %zu bytes, encoding %.1f ms on its thread, save %.1f ms\n",
+                    saved.file.filename().c_str(), saved.frames, QImageReader(file).imageCount(), saved.bytes,
+                    std::chrono::duration<double, std::milli>(saved.encodingTime).count(),
+                    std::chrono::duration<double, std::milli>(saved.savingTime).count());
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::optional<double> sinceStart = msSinceProcessStart();
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N] [--animation 0|1]\n";
+        std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N] [--animation 0|1]"
+                     " [--record-deals 0|1]\n";
         return 2;
     }
     // A display, when there is one, is where the window really paints.
@@ -244,6 +358,11 @@ int main(int argc, char** argv) {
     }
     const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path home = prepareHome(programDir, *options);
+    if (options->recordDeals) {
+        const int result = measureRecordedGame(argv, home, *options->recordDeals);
+        fs::remove_all(home);
+        return result;
+    }
     if (sinceStart) std::printf("%-48s %8.0f ms (whole clock ticks)\n", "process start -> main():", *sinceStart);
 
     int qtArgc = 1;

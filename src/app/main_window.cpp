@@ -84,7 +84,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                               .sendChat =
                                   [this](const std::string& text) {
                                       if (session_) session_->sendChat(text);
-                                  }});
+                                  }},
+                             options_.programDir);
     table_->hide();
     connect(&startTimer_, &QTimer::timeout, this, [this] {
         ++startTick_;

@@ -9,11 +9,15 @@
 #include "presentation/layout/table.h"
 #include "presentation/layout/table_geometry.h"
 
+#include <QBackingStore>
 #include <QDate>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace torlin::app {
 
@@ -44,16 +48,18 @@ private:
 
 TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                          presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
-                         const CursorDresser& cursors, Hooks hooks)
+                         const CursorDresser& cursors, Hooks hooks, std::filesystem::path programDir)
     : QWidget(parent),
       settings_(settings),
       catalogue_(catalogue),
       sound_(sound),
       cursors_(cursors),
       hooks_(std::move(hooks)),
+      programDir_(std::move(programDir)),
       painter_(catalogue_, own),
       view_(*this, catalogue_, painter_, sound_, settings_, tick_, pacing),
-      engine_(view_, *this, random_) {
+      engine_(view_, *this, random_),
+      recorder_([this] { return captureForRecording(); }) {
     setAutoFillBackground(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -69,6 +75,14 @@ TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const pr
     createHints();
     createChatLine();
     view_.setChatShown([this] { showChatControls(); });
+    view_.setDealHooks([this] { startRecording(); },
+                       [this] {
+                           if (!recorder_.running()) return;
+                           // The capture reads what the window has painted: the summing-up first.
+                           window()->repaint();
+                           recorder_.addFrame();
+                           saveRecording();
+                       });
     connect(&tick_, &QTimer::timeout, this, &TableScreen::onTick);
 }
 
@@ -194,7 +208,11 @@ void TableScreen::start(const engine::NewGame& game, const presentation::WindowG
 }
 
 void TableScreen::prepareDeal() {
-    catalogue_.loadBackground(settings_.gameTableDesign == 1);
+    if (recordsDeals()) {
+        catalogue_.loadRecordingBackground();
+    } else {
+        catalogue_.loadBackground(settings_.gameTableDesign == 1);
+    }
     catalogue_.chooseBackForDeal(QDate::currentDate(), random_);
     const presentation::TableLayout layout =
         presentation::LayoutTable(geometry_.size, catalogue_.cardHeight(), catalogue_.narrowShift(), networkTable_);
@@ -222,7 +240,57 @@ void TableScreen::placeGameButtons() {
     }
 }
 
+bool TableScreen::recordsDeals() const { return settings_.saveGamesAsGif && geometry_.gifRecordingAllowed; }
+
+// Area 1 is the window's own drawing surface as last painted (copying it costs a fraction of
+// painting the window again); area 2 whatever the screen shows where the window stands, from
+// its frame's corner, in a picture of the client area's size.
+QImage TableScreen::captureForRecording() const {
+    QWidget* mainWindow = window();
+    if (settings_.gifCaptureArea != 2) {
+        QBackingStore* store = mainWindow->backingStore();
+        QPaintDevice* surface = store != nullptr ? store->paintDevice() : nullptr;
+        if (surface != nullptr && surface->devType() == QInternal::Image) {
+            const auto* drawn = static_cast<const QImage*>(surface);
+            if (drawn->devicePixelRatio() == 1.0 && drawn->rect().contains(mainWindow->rect())) {
+                return drawn->copy(mainWindow->rect());
+            }
+        }
+        return mainWindow->grab(mainWindow->rect()).toImage();
+    }
+    QImage picture(mainWindow->size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    if (QScreen* screen = mainWindow->screen()) {
+        const QRect frame = mainWindow->frameGeometry();
+        QPainter painter(&picture);
+        painter.drawPixmap(0, 0, screen->grabWindow(0, frame.x(), frame.y(), picture.width(), picture.height()));
+    }
+    return picture;
+}
+
+void TableScreen::startRecording() {
+    if (!recordsDeals()) return;
+    // The first frame shows the deal just drawn, not what the window painted before it.
+    window()->repaint();
+    recorder_.start(window()->size(), settings_.gifFrameDelay);
+}
+
+void TableScreen::saveRecording() {
+    if (!recorder_.running()) return;
+    view_.showGifNotice(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    const engine::RecordingTime time{now.date().year(), now.date().month(), now.date().day(),
+                                     now.time().hour(), now.time().minute(), now.time().second()};
+    const auto saved = recorder_.save(programDir_ / "GIFGame", time);
+    view_.showGifNotice(false);
+    if (!saved) {
+        QMessageBox::critical(this, wordText(Word::GameName, settings_.languageIndex),
+                              wordText(Word::DiskWriteError, settings_.languageIndex));
+    }
+}
+
 void TableScreen::leaveGame() {
+    saveRecording();
     engine_.leaveTable();
     network_ = nullptr;
     tick_.stop();

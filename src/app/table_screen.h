@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/layout/window.h"
+#include "presentation/recording/deal_recorder.h"
 #include "presentation/resources/resource_library.h"
 #include "presentation/table/painter.h"
 #include "settings/settings_record.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 class QLineEdit;
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -35,9 +37,10 @@ public:
         std::function<void(const std::string& text)> sendChat;  // a line of the table's chat, to the others
     };
 
+    // Deal recordings go to "GIFGame" in `programDir`.
     TableScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                 presentation::Catalogue& catalogue, sound::SoundPlayer& sound, Pacing pacing,
-                const CursorDresser& cursors, Hooks hooks);
+                const CursorDresser& cursors, Hooks hooks, std::filesystem::path programDir);
 
     const engine::Engine& engine() const { return engine_; }
     presentation::CardsButton* actionButton() const { return action_; }
@@ -57,7 +60,9 @@ public:
     const std::vector<presentation::TableChatLine>& chatLines() const { return view_.chatLines(); }
     QLineEdit* chatInput() const { return chatInput_; }
     presentation::CardsButton* chatSendButton() const { return chatSend_; }
+    // Saves a running deal recording and clears the table.
     void leaveGame();
+    const presentation::DealRecorder& dealRecorder() const { return recorder_; }
     void setPlayerSlot(int slot) { engine_.setPlayerSlot(slot); }
     void renameOwnSeat(const std::string& name);
     // The buttons, the deal counter and the game counter's hint in the current language.
@@ -106,18 +111,25 @@ private:
     std::optional<int> ownCardAt(const QPoint& point) const;
     std::optional<engine::CardCode> spokenCardAt(const QPoint& point) const;
     QImage backdrop(const QRect& rect) const;
+    // Deals are recorded with the setting on, in the small window only.
+    bool recordsDeals() const;
+    QImage captureForRecording() const;
+    void startRecording();
+    void saveRecording();
 
     settings::Settings& settings_;
     presentation::Catalogue& catalogue_;
     sound::SoundPlayer& sound_;
     const CursorDresser& cursors_;
     Hooks hooks_;
+    std::filesystem::path programDir_;
     presentation::WindowGeometry geometry_;
     SystemRandom random_;
     presentation::TablePainter painter_;
     QTimer tick_;
     TableWindowView view_;
     engine::Engine engine_;
+    presentation::DealRecorder recorder_;
     engine::TableSetup singlePlayerTable_{};
     engine::StepSender* network_ = nullptr;
     bool networkTable_ = false;

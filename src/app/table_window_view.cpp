@@ -226,6 +226,14 @@ void TableWindowView::showChatLine(bool clearLines) {
     window_.update();
 }
 
+void TableWindowView::dealDealt() {
+    if (dealDealt_) dealDealt_();
+}
+
+void TableWindowView::dealSummedUp() {
+    if (dealSummedUp_) dealSummedUp_();
+}
+
 void TableWindowView::addChatLine(int author, const QString& text) {
     chatLines_.push_back({author, painter_.fitChatLine(text)});
     if (chatLines_.size() > static_cast<std::size_t>(presentation::ChatLineCount)) chatLines_.erase(chatLines_.begin());
@@ -247,6 +255,15 @@ void TableWindowView::waitFor(int ms) {
 void TableWindowView::showWaitNotice(bool on) {
     if (on) {
         painter_.showWaitNotice(wordText(Word::PleaseWait, settings_.languageIndex));
+    } else {
+        painter_.hideWaitNotice();
+    }
+    window_.repaint();
+}
+
+void TableWindowView::showGifNotice(bool on) {
+    if (on) {
+        painter_.showGifNotice(wordText(Word::CreatingGif, settings_.languageIndex));
     } else {
         painter_.hideWaitNotice();
     }

@@ -66,6 +66,8 @@ public:
     void setTickInterval(int ms) override;
     bool confirmNoExchange() override;
     void showChatLine(bool clearLines) override;
+    void dealDealt() override;
+    void dealSummedUp() override;
 
     // A chat line of player `author` (1..4), fitted, under the earlier ones; the oldest of
     // four goes.
@@ -73,10 +75,17 @@ public:
     const std::vector<presentation::TableChatLine>& chatLines() const { return chatLines_; }
     // Called when the engine shows the chat line of a network table.
     void setChatShown(std::function<void()> shown) { chatShown_ = std::move(shown); }
+    // Called when a deal has been dealt and when it has been summed up.
+    void setDealHooks(std::function<void()> dealt, std::function<void()> summedUp) {
+        dealDealt_ = std::move(dealt);
+        dealSummedUp_ = std::move(summedUp);
+    }
 
     // "Please, wait..." over the table while the end of a game is processed; off restores
     // what it covered.
     void showWaitNotice(bool on);
+    // "Creating a GIF..." while a deal recording is saved.
+    void showGifNotice(bool on);
 
 private:
     QString speechText(int seat, engine::Speech text) const;
@@ -103,6 +112,8 @@ private:
     presentation::CardFlights flights_;
     std::vector<presentation::TableChatLine> chatLines_;
     std::function<void()> chatShown_;
+    std::function<void()> dealDealt_;
+    std::function<void()> dealSummedUp_;
 };
 
 // The word-table text of a button caption.

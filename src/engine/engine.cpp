@@ -212,6 +212,7 @@ void Engine::deal(bool newGame) {
     tickRunning_ = false;
     view_.stopTick();
     showHelpTopic(HelpTopicDeal);
+    view_.dealDealt();
 }
 
 void Engine::layOutDeck() {
@@ -786,6 +787,7 @@ void Engine::sumUpDeal(Send sendFlag) {
             if (state_.hands[seat].cards[1] != EmptyCard) redrawHand(seat, true);
         }
     }
+    view_.dealSummedUp();
 }
 
 void Engine::sumUpGame() {

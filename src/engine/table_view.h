@@ -102,6 +102,10 @@ public:
     // "You really do not want to change of cards?": true for Yes.
     virtual bool confirmNoExchange() { return true; }
 
+    // The deal routine has dealt and drawn the new deal; the deal has been summed up.
+    virtual void dealDealt() {}
+    virtual void dealSummedUp() {}
+
     virtual void setHelpTopic(int /*topic*/) {}
     virtual void showChatLine(bool /*clearLines*/) {}
     virtual void restartMoveClock() {}

@@ -50,7 +50,7 @@ std::vector<Picture> ownPngPictures() {
         {"RamkaERBg", 260, 180},     {"TabloSm", 155, 95},     {"TabloBg", 310, 190},      {"Hand_Up", 40, 60},
         {"Hand_Right", 60, 40},      {"ZvezdaYSm", 25, 25},    {"ZvezdaY", 50, 50},        {"ZvezdaRSm", 25, 25},
         {"ZvezdaR", 50, 50},         {"ZvezdaXSm", 25, 25},    {"GTimerY", 40, 40},        {"GTimerR", 40, 40},
-        {"GTitle", 300, 90},         {"Logo", 64, 64},
+        {"GTitle", 300, 90},         {"Logo", 64, 64},         {"AdvBar3", 350, 80},
     };
     for (const char* mark : {"GCard0", "GKnockY", "GKnockN", "GCardBlack", "GCardRed", "GCardNavy", "GCardGreen",
                              "GCardYellow", "GCardViolet", "GCardAqua", "GCardOrang"}) {

@@ -209,8 +209,17 @@ bool Catalogue::loadTableBackground() {
     return loaded;
 }
 
+void Catalogue::loadRecordingBackground() {
+    background_ = readPngPicture(own_, "GIFBackGr");
+    stretchBackgroundToWindow();
+}
+
 void Catalogue::fitBackgroundToWindow() {
-    if (window_.isSmall() || background_.isNull()) return;
+    if (!window_.isSmall()) stretchBackgroundToWindow();
+}
+
+void Catalogue::stretchBackgroundToWindow() {
+    if (background_.isNull() || background_.size() == QSize(window_.clientWidth, window_.clientHeight)) return;
     PngPicture picture = pngPictureOf(background_.convertToFormat(QImage::Format_RGB32));
     resampleImage(picture, window_.clientWidth, window_.clientHeight);
     background_ = std::move(picture.image);

@@ -37,6 +37,9 @@ public:
     // The table background, or the main menu's second-design picture; resampled to the
     // client size unless the window is the small one. False when a library was missing.
     bool loadBackground(bool secondDesign);
+    // The own picture that stands behind a recorded deal, stretched to the client size: plain
+    // enough to keep the recording small.
+    void loadRecordingBackground();
     // Picks the back of the coming deal.
     void chooseBackForDeal(QDate today, engine::RandomSource& random);
 
@@ -68,6 +71,7 @@ private:
     bool loadTableBackground();
     bool loadDesignBackground();
     void fitBackgroundToWindow();
+    void stretchBackgroundToWindow();
     bool isLarge() const { return cardCell().isLargeArt(); }
     void reportMissing(std::string_view fileName);
 

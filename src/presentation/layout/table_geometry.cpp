@@ -187,16 +187,28 @@ DealCounterGeometry dealCounterGeometry(const WindowSize& window, const CardCell
     return counter;
 }
 
-WaitNoticeGeometry waitNoticeGeometry(const WindowSize& window, const FontScales& fontScales) {
-    constexpr int Width = 350;
-    constexpr int Height = 80;
+namespace {
+
+// A bar centred in the client area; its text in font 1 of the decor family, sized with the
+// serif font's percentage.
+WaitNoticeGeometry centredNotice(const WindowSize& window, const FontScales& fontScales, int width, int height,
+                                 int textTop, int fontHeight) {
     WaitNoticeGeometry notice;
-    notice.area = {roundHalfEven(window.clientWidth / 2.0 - Width / 2.0),
-                   roundHalfEven(window.clientHeight / 2.0 - Height / 2.0), Width, Height};
-    notice.textTop = 22;
-    // Font 1 of the decor family, sized with the serif font's percentage.
-    notice.fontHeight = ScaledFontSize(32, FontKind::Serif, fontScales);
+    notice.area = {roundHalfEven(window.clientWidth / 2.0 - width / 2.0),
+                   roundHalfEven(window.clientHeight / 2.0 - height / 2.0), width, height};
+    notice.textTop = textTop;
+    notice.fontHeight = ScaledFontSize(fontHeight, FontKind::Serif, fontScales);
     return notice;
+}
+
+}  // namespace
+
+WaitNoticeGeometry waitNoticeGeometry(const WindowSize& window, const FontScales& fontScales) {
+    return centredNotice(window, fontScales, 350, 80, 22, 32);
+}
+
+WaitNoticeGeometry gifNoticeGeometry(const WindowSize& window, const FontScales& fontScales) {
+    return centredNotice(window, fontScales, 175, 40, 11, 16);
 }
 
 PixelPoint chatLinePosition(const WindowSize& window, int line) { return {window.S(20), window.S(14 * line + 3)}; }

@@ -112,6 +112,8 @@ struct WaitNoticeGeometry {
 };
 
 WaitNoticeGeometry waitNoticeGeometry(const WindowSize& window, const FontScales& fontScales);
+// The "Creating a GIF..." notice: the same bar at half the size while a deal recording is saved.
+WaitNoticeGeometry gifNoticeGeometry(const WindowSize& window, const FontScales& fontScales);
 
 inline constexpr int ChatLineCount = 4;
 

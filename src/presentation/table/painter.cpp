@@ -429,14 +429,21 @@ void TablePainter::drawScoreBox(int seat, const engine::ScoreBox& box) {
 }
 
 void TablePainter::showWaitNotice(const QString& text) {
+    showNotice(waitNoticeGeometry(catalogue_.window(), fontScales_), text);
+}
+
+void TablePainter::showGifNotice(const QString& text) {
+    showNotice(gifNoticeGeometry(catalogue_.window(), fontScales_), text);
+}
+
+void TablePainter::showNotice(const WaitNoticeGeometry& geometry, const QString& text) {
     hideWaitNotice();
-    const WaitNoticeGeometry geometry = waitNoticeGeometry(catalogue_.window(), fontScales_);
     waitNotice_ = geometry.area;
     underWaitNotice_ = canvas_.copy(toQRect(waitNotice_));
     paintBackground(waitNotice_);
     QPainter painter(&canvas_);
     painter.translate(waitNotice_.left, waitNotice_.top);
-    painter.drawImage(0, 0, ownPicture("AdvBar3"));
+    painter.drawImage(QRect(0, 0, waitNotice_.width, waitNotice_.height), ownPicture("AdvBar3"));
     const QFont font = decorFont(geometry.fontHeight, false);
     painter.setFont(font);
     painter.setPen(Qt::red);

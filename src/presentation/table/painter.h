@@ -6,6 +6,7 @@
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/layout/fonts.h"
 #include "presentation/layout/table.h"
+#include "presentation/layout/table_geometry.h"
 #include "presentation/resources/resource_library.h"
 
 #include <QFont>
@@ -58,10 +59,13 @@ public:
     // Shortened from its end, at most twelve times, until it fits a chat line; "..." marks a cut.
     QString fitChatLine(const QString& text) const;
     void showWaitNotice(const QString& text);
+    // The smaller notice shown while a deal recording is saved; hidden like the other.
+    void showGifNotice(const QString& text);
     void hideWaitNotice();
 
 private:
     void paintBackground(const PixelRect& rect);
+    void showNotice(const WaitNoticeGeometry& geometry, const QString& text);
     void drawCardCell(QPainter& painter, int x, int y, engine::CardCode card);
     void drawCardPicture(QPainter& painter, int x, int y, const QImage& picture, bool ownSizeInSmallArt);
     void drawBack(QPainter& painter, int x, int y);

@@ -165,7 +165,20 @@ TEST_F(TablePainterTest, SlotMarksTintTheFaceUpCardsOfAHand) {
     EXPECT_EQ(shown(2), faceOf(2));
 }
 
-TEST_F(TablePainterTest, WaitNoticeCoversTheMiddleAndGoesWithoutATrace) {
+// The two notices over the middle of the table: "Please, wait..." while a game is recorded,
+// "Creating a GIF..." while a deal recording is saved.
+struct NoticeCase {
+    const char* text;
+    void (TablePainter::*show)(const QString&);
+    WaitNoticeGeometry (*geometry)(const WindowSize&, const FontScales&);
+    QSize size;
+    int textTop;
+};
+
+class TableNoticeTest : public TablePainterTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(TableNoticeTest, CoversTheMiddleAndGoesWithoutATrace) {
+    const NoticeCase& notice = GetParam();
     for (const WindowSizeMode mode : {WindowSizeMode::Small, WindowSizeMode::Large}) {
         TablePainter& painter = painterFor(mode);
         engine::HandRow hand;
@@ -174,14 +187,17 @@ TEST_F(TablePainterTest, WaitNoticeCoversTheMiddleAndGoesWithoutATrace) {
         painter.drawTablePlace(4, engine::cardFromNumber(9));
         const QImage before = painter.canvas().copy();
 
-        painter.showWaitNotice(QStringLiteral("Please, wait..."));
-        const PixelRect area = waitNoticeGeometry(catalogue_.window(), settings_.fontScales).area;
+        (painter.*notice.show)(QString::fromUtf8(notice.text));
+        const PixelRect area = notice.geometry(catalogue_.window(), settings_.fontScales).area;
+        EXPECT_EQ(QSize(area.width, area.height), notice.size);
+        EXPECT_NEAR(area.left + area.width / 2.0, catalogue_.window().clientWidth / 2.0, 1.0);
+        EXPECT_NEAR(area.top + area.height / 2.0, catalogue_.window().clientHeight / 2.0, 1.0);
         const QImage& canvas = painter.canvas();
         const QRgb bar = colourOf("AdvBar3").rgb();
         EXPECT_EQ(rgbAt(canvas, area.left, area.top), bar);
         EXPECT_EQ(rgbAt(canvas, area.right() - 1, area.bottom() - 1), bar);
         EXPECT_EQ(rgbAt(canvas, area.right(), area.top), rgbAt(before, area.right(), area.top));
-        // The text: red, below y 22 of the bar, centred over its width.
+        // The text: red, below its top line in the bar, centred over the bar's width.
         int first = area.width;
         int last = -1;
         int red = 0;
@@ -189,7 +205,7 @@ TEST_F(TablePainterTest, WaitNoticeCoversTheMiddleAndGoesWithoutATrace) {
             for (int x = 0; x < area.width; ++x) {
                 const QRgb pixel = rgbAt(canvas, area.left + x, area.top + y);
                 if (pixel == bar) continue;
-                EXPECT_GE(y, 22) << x;
+                EXPECT_GE(y, notice.textTop) << x;
                 first = std::min(first, x);
                 last = std::max(last, x);
                 red += pixel == qRgb(255, 0, 0) ? 1 : 0;
@@ -202,6 +218,11 @@ TEST_F(TablePainterTest, WaitNoticeCoversTheMiddleAndGoesWithoutATrace) {
         EXPECT_EQ(painter.canvas(), before) << static_cast<int>(mode);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, TableNoticeTest,
+    ::testing::Values(NoticeCase{"Please, wait...", &TablePainter::showWaitNotice, waitNoticeGeometry, {350, 80}, 22},
+                      NoticeCase{"Creating a GIF...", &TablePainter::showGifNotice, gifNoticeGeometry, {175, 40}, 11}));
 
 }  // namespace
 }  // namespace torlin::presentation

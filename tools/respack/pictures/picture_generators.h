@@ -25,6 +25,9 @@ ResourceSet cursors();
 ResourceSet flags();
 ResourceSet sexIcons();
 
+// The notice bar and the table behind a recorded deal.
+ResourceSet recordingPictures();
+
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
 ResourceSet touchSalute();
