@@ -2,12 +2,12 @@
 
 #include "app/button_designs.h"
 #include "app/caption_colours.h"
-#include "presentation/fonts/font_families.h"
 #include "app/records_ui/records_text_measure.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/attention/hint_balloon.h"
 #include "presentation/catalogue/pictures.h"
+#include "presentation/fonts/font_families.h"
 #include "records/club_list_texts.h"
 #include "records/end_of_game.h"
 #include "settings/words.h"

@@ -1,8 +1,10 @@
 #include "app/options_window.h"
 
-#include "presentation/fonts/font_families.h"
+#include "app/records_ui/record_animation.h"
+#include "app/records_ui/record_pictures.h"
 #include "app/word_text.h"
 #include "presentation/catalogue/styles.h"
+#include "presentation/fonts/font_families.h"
 #include "presentation/layout/window_size.h"
 #include "presentation/resources/resource_library.h"
 #include "settings/language.h"
@@ -76,6 +78,10 @@ OptionsWindow::OptionsWindow(QWidget* parent, settings::Settings& settings, Main
     layout->addWidget(tabs_, 1);
 
     auto* foot = new QHBoxLayout;
+    // The emblem turns while animations are on and stands on its 36th frame otherwise.
+    constexpr int EmblemStillFrame = 36;
+    foot->addWidget(new RecordAnimation(this, recordAnimation(services_.own, "GOpt"), settings_.gifAnimationOn,
+                                        EmblemStillFrame, true));
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
     progress_->setFixedHeight(12);

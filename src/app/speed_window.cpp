@@ -1,9 +1,9 @@
 #include "app/speed_window.h"
 
-#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/window_design.h"
 #include "app/word_text.h"
+#include "presentation/fonts/font_families.h"
 
 #include <QLabel>
 #include <QPainter>

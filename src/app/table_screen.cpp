@@ -1,11 +1,11 @@
 #include "app/table_screen.h"
 
 #include "app/button_designs.h"
-#include "presentation/fonts/font_families.h"
 #include "app/records_ui/game_counter_texts.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "presentation/attention/hint_balloon.h"
+#include "presentation/fonts/font_families.h"
 #include "presentation/layout/table.h"
 #include "presentation/layout/table_geometry.h"
 

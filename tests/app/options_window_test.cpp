@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/curl_resource_downloader.h"
 #include "app/options/resource_files.h"
 #include "app/options_window.h"
 #include "app/table_window_view.h"
@@ -7,11 +8,14 @@
 #include "presentation/cards_button/button.h"
 #include "presentation/cards_button/face.h"
 #include "presentation/catalogue/pictures.h"
+#include "presentation/flags/flags.h"
 #include "presentation/resources/own_resources.h"
 #include "respack/pe_resource_writer.h"
 #include "settings/language.h"
 #include "storage/atomic_file.h"
+#include "storage/data_folders.h"
 #include "support/window_tests.h"
+#include "../online/loopback_http_server.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -207,8 +211,11 @@ protected:
             .loadFaces =
                 [this] {
                     calls_.push_back("loadFaces");
-                    if (!facesLoad_) settings_.faceStyle = 0;
-                    return facesLoad_;
+                    const bool loads = facesNeedTheirLibrary_
+                                           ? settings_.faceStyle == 0 || resourceFilePresent("QimCards06A.dll", programDir_)
+                                           : facesLoad_;
+                    if (!loads) settings_.faceStyle = 0;
+                    return loads;
                 },
             .loadBacks =
                 [this] {
@@ -234,7 +241,7 @@ protected:
                                  .notifier = &notifier_,
                                  .downloader = downloader_,
                                  .languageFlag = flag_,
-                                 .largeFlag = flag_,
+                                 .largeFlag = largeFlag_ ? largeFlag_ : flag_,
                                  .sampleCard = sampleCard_,
                                  .screen = screen,
                                  .lastTab = &lastTab_};
@@ -258,8 +265,10 @@ protected:
     RecordingNotifier notifier_;
     ResourceDownloader* downloader_ = nullptr;
     LanguageFlag flag_;
+    LanguageFlag largeFlag_;  // the small flag's function when not set
     std::function<QImage(int)> sampleCard_;
     bool facesLoad_ = true;
+    bool facesNeedTheirLibrary_ = false;  // styles 1..31 load only once "QimCards06A.dll" is there
     bool backgroundLoads_ = true;
     int lastTab_ = 0;
     std::vector<std::string> calls_;
@@ -702,6 +711,38 @@ TEST_F(OptionsTest, ADownloadThatEndsAfterTheWindowClosedOnlyRestoresTheCursor) 
     EXPECT_TRUE(sounds_.empty());
 }
 
+// The real downloader against a server on loopback: the library arrives above the program
+// folder, its button goes, and its styles can be chosen; a failed fetch changes nothing.
+TEST_F(OptionsTest, ALibraryFetchedFromTheServerMakesItsStylesChoosable) {
+    const std::string library(presentation::ownResourceBytes());
+    fixture::LoopbackHttpServer server;
+    server.serve("/downloads/vezer/cards/QimCards06A.dll", {.body = library});
+    CurlResourceDownloader downloader(server.address(), storage::sharedFolder(programDir_));
+    downloader_ = &downloader;
+    facesNeedTheirLibrary_ = true;
+    const auto window = makeWindow();
+    window->tabs()->setCurrentIndex(OptionsWindow::Cards);
+    window->faceStyleList()->setCurrentRow(5);
+    EXPECT_EQ(settings_.faceStyle, 0);  // the library is missing: the choice falls back
+
+    // A file the server does not have: "WWrongs", and the button stays for another try.
+    QTest::mouseClick(window->downloadButton("QimCards06B.dll", false), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sounds_.empty(); }, 10000));
+    EXPECT_EQ(sounds_, std::vector<std::string>{"WWrongs"});
+    EXPECT_TRUE(window->downloadButton("QimCards06B.dll", false)->isEnabled());
+    EXPECT_FALSE(fs::exists(programDir_.parent_path() / "QimCards06B.dll"));
+
+    sounds_.clear();
+    QTest::mouseClick(window->downloadButton("QimCards06A.dll", false), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sounds_.empty(); }, 10000));
+    EXPECT_EQ(sounds_, std::vector<std::string>{"WToMenK"});
+    EXPECT_EQ(storage::readWholeFile(programDir_.parent_path() / "QimCards06A.dll"), library);
+    EXPECT_FALSE(window->downloadButton("QimCards06A.dll", false)->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window->faceStyleList()->setCurrentRow(5);
+    EXPECT_EQ(settings_.faceStyle, 5);
+}
+
 TEST(ResourceFiles, AStationListCountsInTheProgramFolderOrTheOneAbove) {
     QTemporaryDir dir;
     const fs::path program = fs::path(dir.path().toStdString()) / "Torlin";
@@ -942,6 +983,8 @@ class OptionsScreenshotTest : public OptionsTest {};
 
 TEST_F(OptionsScreenshotTest, EveryTabInBothDesignsAndTwoLanguages) {
     programDir_ = QCoreApplication::applicationDirPath().toStdString();
+    flag_ = presentation::languageListFlag;
+    largeFlag_ = presentation::optionsFlag;
     sampleCard_ = [this](int slot) {
         return presentation::readBitmapPicture(own_, std::array{"Ch5A", "Pi4K", "Bu3Q", "Kr2J"}[static_cast<std::size_t>(slot)]);
     };

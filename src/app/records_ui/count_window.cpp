@@ -1,11 +1,11 @@
 #include "app/records_ui/count_window.h"
 
-#include "presentation/fonts/font_families.h"
 #include "app/records_ui/ok_button.h"
 #include "app/records_ui/record_animation.h"
 #include "app/records_ui/record_pictures.h"
 #include "app/records_ui/window_design.h"
 #include "app/word_text.h"
+#include "presentation/fonts/font_families.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/records_ui/records_text_measure.h"
 
-#include "presentation/fonts/font_families.h"
 #include "app/windows1251.h"
+#include "presentation/fonts/font_families.h"
 
 #include <QFontMetrics>
 

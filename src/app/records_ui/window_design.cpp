@@ -1,8 +1,8 @@
 #include "app/records_ui/window_design.h"
 
 #include "app/button_designs.h"
-#include "presentation/fonts/font_families.h"
 #include "app/records_ui/record_pictures.h"
+#include "presentation/fonts/font_families.h"
 #include "settings/language.h"
 
 #include <QApplication>

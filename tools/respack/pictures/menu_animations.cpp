@@ -69,10 +69,42 @@ QImage turningCardFrame(int frame) {
 }
 
 template <typename Draw>
-std::vector<QImage> framesOf(Draw draw) {
+std::vector<QImage> framesOf(Draw draw, int count = frameCount) {
     std::vector<QImage> frames;
-    for (int frame = 0; frame < frameCount; ++frame) frames.push_back(draw(frame));
+    for (int frame = 0; frame < count; ++frame) frames.push_back(draw(frame));
     return frames;
+}
+
+// The options window's emblem: a gold wheel of the four suits turning once; its edge blends
+// into its own dark rim, so it sits on the grey and the purple designs alike. The window
+// stands it on its 36th frame when animations are off, so it has forty.
+constexpr int optionsEmblemFrames = 40;
+constexpr int optionsEmblemSize = 48;
+
+QImage optionsEmblemFrame(int frame) {
+    QImage image = transparentCanvas(optionsEmblemSize, optionsEmblemSize);
+    QPainter painter(&image);
+    smoothen(painter);
+    const QPointF centre(optionsEmblemSize / 2.0, optionsEmblemSize / 2.0);
+    painter.translate(centre);
+    painter.rotate(360.0 * frame / optionsEmblemFrames);
+    painter.setPen(QPen(palette::goldDark, 1.5));
+    painter.setBrush(palette::gold);
+    painter.drawEllipse(QPointF(0, 0), 21, 21);
+    painter.setBrush(palette::cream);
+    painter.drawEllipse(QPointF(0, 0), 16, 16);
+    const Suit suits[] = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+    for (int i = 0; i < 4; ++i) {
+        painter.save();
+        painter.rotate(90.0 * i);
+        const bool red = suits[i] == Suit::Hearts || suits[i] == Suit::Diamonds;
+        painter.fillPath(suitPath(suits[i], QRectF(-5, -15, 10, 10)), red ? palette::wine : palette::ink);
+        painter.restore();
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::goldDark);
+    painter.drawEllipse(QPointF(0, 0), 3, 3);
+    return image;
 }
 
 }  // namespace
@@ -80,7 +112,9 @@ std::vector<QImage> framesOf(Draw draw) {
 ResourceSet menuAnimations() {
     return {
         {presentation::ResourceType::gif(), "GifMenu1", animatedGif(framesOf(fanFrame), frameDelay, matte)},
-        {presentation::ResourceType::gif(), "GifMenu2", animatedGif(framesOf(turningCardFrame), frameDelay, matte)}};
+        {presentation::ResourceType::gif(), "GifMenu2", animatedGif(framesOf(turningCardFrame), frameDelay, matte)},
+        {presentation::ResourceType::gif(), "GOpt",
+         animatedGif(framesOf(optionsEmblemFrame, optionsEmblemFrames), frameDelay, palette::goldDark)}};
 }
 
 }  // namespace torlin::respack::pictures
