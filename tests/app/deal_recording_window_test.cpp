@@ -158,8 +158,10 @@ TEST_F(WindowTest, SelfPlayLeavesItsDealRecordings) {
     const std::vector<fs::path> files = recordingsIn(programDir());
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) expectDealRecording(file, settings.gifFrameDelay);
-    // A game in which nothing moved would pass the rest: the deals were really filmed.
-    EXPECT_GT(torlin::test::readWithPillow(files.front())->frames, 10);
+    // A game in which nothing moved would pass the rest: the deals were really filmed. How many
+    // frames a deal gets depends on how busy the machine is (ten were seen under load), so
+    // only a few are asked for.
+    EXPECT_GT(torlin::test::readWithPillow(files.front())->frames, 3);
 }
 
 }  // namespace
