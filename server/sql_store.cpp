@@ -3,9 +3,11 @@
 #include "server/text_bytes.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVariant>
@@ -15,6 +17,9 @@
 namespace torlin::server {
 
 namespace {
+
+// How long a statement waits for another process's write before it fails.
+constexpr int SqliteBusyTimeoutMs = 10000;
 
 // Each version is applied once; never edit a released version, add the next one.
 // "%ID%" is the one word the two databases spell differently: an auto-numbered key.
@@ -175,7 +180,7 @@ void SqlStore::open(const QString& where) {
         database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         database_.setDatabaseName(where);
         // Another process writing waits for us instead of failing at once.
-        database_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        database_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMs));
     }
     if (!database_.isValid() || !database_.open()) {
         throw StoreError("cannot open the database " + where.toStdString() + ": " +
@@ -186,7 +191,18 @@ void SqlStore::open(const QString& where) {
         execute(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
         // One file, readers never wait for the writer, and a commit is on disk when it returns.
-        execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // Switching the file to WAL takes it whole, and SQLite answers "locked" at once, without
+        // waiting, while another process is opening the same file: so ask again for a while.
+        const QDeadlineTimer deadline(SqliteBusyTimeoutMs);
+        for (;;) {
+            try {
+                execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+                break;
+            } catch (const StoreError&) {
+                if (deadline.hasExpired()) throw;
+                QThread::msleep(20);
+            }
+        }
         execute(QStringLiteral("PRAGMA synchronous=FULL"));
     }
 }
