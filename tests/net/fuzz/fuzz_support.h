@@ -23,6 +23,15 @@ inline std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// Four players' names cut from any bytes, four characters each.
+inline net::PlayerNames namesFrom(std::string_view text) {
+    net::PlayerNames names;
+    for (std::size_t player = 0; player < names.size(); ++player) {
+        names[player] = net::fourCharacters(text.substr(std::min(text.size(), 4 * player)));
+    }
+    return names;
+}
+
 // Whether a connection that brings just `message` in one read hands it back whole.
 inline bool streamedWhole(std::string_view message) {
     net::MessageStream stream;

@@ -5,18 +5,6 @@
 using namespace torlin;
 using fuzz::check;
 
-namespace {
-
-net::PlayerNames namesFrom(std::string_view text) {
-    net::PlayerNames names;
-    for (std::size_t player = 0; player < names.size(); ++player) {
-        names[player] = net::fourCharacters(text.substr(std::min(text.size(), 4 * player)));
-    }
-    return names;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::bytesOf(data, size);
     if (const auto grant = net::parseSeatGrant(text)) {
@@ -27,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const int player = 2 + (size == 0 ? 0 : data[0] % 3);
-    const net::PlayerNames names = namesFrom(text.substr(std::min<std::size_t>(1, size)));
+    const net::PlayerNames names = fuzz::namesFrom(text.substr(std::min<std::size_t>(1, size)));
     const std::string grant = net::encodeSeatGrant(player, names);
     const auto parsed = net::parseSeatGrant(grant);
     check(grant.size() == net::SeatGrantLength && parsed && parsed->player == player && parsed->names == names,
