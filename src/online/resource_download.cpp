@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 #include <mutex>
 
 namespace torlin::online {
@@ -57,11 +58,10 @@ std::string resourceDownloadUrl(std::string_view webServer, std::string_view fil
     return url + std::string(resourceDownloadPath) + std::string(fileName);
 }
 
-bool downloadToFile(const std::string& url, const std::filesystem::path& target, const DownloadProgress& progress,
-                    const DownloadLimits& limits) {
+std::optional<std::string> fetch(const std::string& url, const DownloadProgress& progress, const DownloadLimits& limits) {
     setUpCurlOnce();
     const CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) return false;
+    if (!curl) return std::nullopt;
     Transfer transfer{.maxBytes = limits.maxBytes, .progress = &progress};
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
@@ -70,7 +70,7 @@ bool downloadToFile(const std::string& url, const std::filesystem::path& target,
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(handle, CURLOPT_USERAGENT, std::string(userAgent).c_str());
-    // No signals: the download runs on a worker thread.
+    // No signals: the fetch runs on a worker thread.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
@@ -82,12 +82,18 @@ bool downloadToFile(const std::string& url, const std::filesystem::path& target,
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, reportProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-    if (curl_easy_perform(handle) != CURLE_OK) return false;
+    if (curl_easy_perform(handle) != CURLE_OK) return std::nullopt;
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    // Only the file itself is stored: never an error page, nor a redirect left unfollowed.
-    if (status != 200) return false;
-    return storage::writeFileAtomically(target, transfer.body);
+    // Only the document itself counts: never an error page, nor a redirect left unfollowed.
+    if (status != 200) return std::nullopt;
+    return std::move(transfer.body);
+}
+
+bool downloadToFile(const std::string& url, const std::filesystem::path& target, const DownloadProgress& progress,
+                    const DownloadLimits& limits) {
+    const std::optional<std::string> body = fetch(url, progress, limits);
+    return body && storage::writeFileAtomically(target, *body);
 }
 
 }  // namespace torlin::online

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,13 @@ struct DownloadLimits {
 // total is 0 while the size is not known. Returning false stops the download.
 using DownloadProgress = std::function<bool(std::int64_t received, std::int64_t total)>;
 
+// Fetches the address into memory: the whole body of a reply with status 200, else nothing.
+// Blocks the calling thread as downloadToFile does.
+std::optional<std::string> fetch(const std::string& url, const DownloadProgress& progress = {},
+                                 const DownloadLimits& limits = {});
+
 // Fetches the address into `target`. The file appears only once the whole reply has arrived
-// with a status below 400, and then by an atomic rename: a failed or stopped download leaves
+// with status 200, and then by an atomic rename: a failed or stopped download leaves
 // whatever was there before untouched and no partial file anywhere. Blocks the calling thread
 // for at most the connect time-out plus the low-speed time-out between two progress steps.
 bool downloadToFile(const std::string& url, const std::filesystem::path& target, const DownloadProgress& progress,

@@ -129,6 +129,15 @@ TEST_F(ResourceDownloadTest, AFailedDownloadLeavesNoFileAndTheOldOneUntouched) {
     }
 }
 
+TEST_F(ResourceDownloadTest, AFetchGivesTheBodyOfAnOkReplyAndNothingElse) {
+    const std::string page = "Artist_One~Song_Title.mp3\r\nLine two\r\n";
+    server_.serve("/musik/_playlist.html", {.body = page});
+    EXPECT_EQ(fetch(server_.address() + "musik/_playlist.html"), page);
+    server_.serve("/musik/_playlist.html", {.status = 404, .body = "<html>Not Found</html>"});
+    EXPECT_EQ(fetch(server_.address() + "musik/_playlist.html"), std::nullopt);
+    EXPECT_EQ(fetch(fixture::refusingAddress() + "musik/_playlist.html"), std::nullopt);
+}
+
 TEST_F(ResourceDownloadTest, StoppingFromTheProgressLeavesNothing) {
     server_.serve(std::string(LibraryPath), {.body = libraryBytes(2'000'000)});
     int calls = 0;
