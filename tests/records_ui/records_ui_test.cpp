@@ -17,6 +17,7 @@
 #include "support/window_tests.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMovie>
 #include <QTableWidget>
@@ -278,6 +279,20 @@ TEST_F(HistoryWindowTest, NoFileLeavesTheListDisabled) {
     EXPECT_EQ(window.fileList()->item(0)->text(), QStringLiteral("No History Files"));
     EXPECT_FALSE(window.fileList()->isEnabled());
     EXPECT_EQ(window.grid()->rowCount(), 0);
+}
+
+TEST_F(HistoryWindowTest, EveryHeadingFitsItsColumnInEveryLanguage) {
+    for (int language = 0; language < 10; ++language) {
+        context_.language = language;
+        HistoryWindow window(nullptr, context_, browsing_);
+        const QHeaderView* header = window.grid()->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int column = 0; column < header->count(); ++column) {
+            const QString heading = window.grid()->horizontalHeaderItem(column)->text();
+            EXPECT_LT(metrics.horizontalAdvance(heading), header->sectionSize(column))
+                << "language " << language << ": " << heading.toStdString();
+        }
+    }
 }
 
 // ---- Window designs ----

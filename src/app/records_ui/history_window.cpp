@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace torlin::app {
 
@@ -38,20 +37,22 @@ QTableWidget* emptyGrid(QWidget* parent, int language) {
     QStringList headings;
     for (Word heading : ColumnHeadings) headings << wordText(heading, language);
     grid->setHorizontalHeaderLabels(headings);
-    for (std::size_t column = 0; column < ColumnWidths.size(); ++column) {
-        grid->setColumnWidth(static_cast<int>(column), ColumnWidths[column]);
-    }
     grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: rgb(255, 236, 170); }"));
     QFont small = grid->font();
     small.setPixelSize(10);
     grid->setFont(small);
+    // A column is never narrower than its heading in the window's language.
+    for (std::size_t column = 0; column < ColumnWidths.size(); ++column) {
+        const int index = static_cast<int>(column);
+        grid->setColumnWidth(index, std::max(ColumnWidths[column], grid->horizontalHeader()->sectionSizeHint(index)));
+    }
     grid->verticalHeader()->setDefaultSectionSize(18);
     grid->setTextElideMode(Qt::ElideNone);
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setMinimumWidth(std::accumulate(ColumnWidths.begin(), ColumnWidths.end(), 20));
+    grid->setMinimumWidth(grid->horizontalHeader()->length() + 20);
     return grid;
 }
 
