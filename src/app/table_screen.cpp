@@ -308,6 +308,7 @@ void TableScreen::applyTexts() {
     if (isHidden()) return;
     view_.refreshButtons();
     view_.drawDealCounter();
+    view_.redrawSpeeches();
     const CounterGameKind kind = networkTable_ ? CounterGameKind::Network : CounterGameKind::Computer;
     gameCounter_->setToolTip(gameCounterHint(kind, engine_.state().GameNo, settings_.languageIndex));
 }

@@ -134,8 +134,15 @@ QString TableWindowView::speechText(int seat, engine::Speech speech) const {
 }
 
 void TableWindowView::drawSpeech(int seat, engine::Speech speech, engine::SpeechColour colour) {
+    speeches_[static_cast<std::size_t>(seat)] = ShownSpeech{speech, colour};
     painter_.drawSpeech(seat, speechText(seat, speech), colour);
     window_.update();
+}
+
+void TableWindowView::redrawSpeeches() {
+    for (int seat = 1; seat <= engine::SeatCount; ++seat) {
+        if (const auto& shown = speeches_[static_cast<std::size_t>(seat)]) drawSpeech(seat, shown->text, shown->colour);
+    }
 }
 
 void TableWindowView::drawScoreBox(int seat, const engine::ScoreBox& box) {

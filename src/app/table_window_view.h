@@ -12,6 +12,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -86,8 +87,15 @@ public:
     void showWaitNotice(bool on);
     // "Creating a GIF..." while a deal recording is saved.
     void showGifNotice(bool on);
+    // The speech strips again, in the language of the settings.
+    void redrawSpeeches();
 
 private:
+    struct ShownSpeech {
+        engine::Speech text;
+        engine::SpeechColour colour;
+    };
+
     QString speechText(int seat, engine::Speech text) const;
     void showButton(presentation::CardsButton* button, engine::Caption caption, bool enabled);
     void redrawOwnHand();
@@ -98,6 +106,8 @@ private:
     QWidget& window_;
     const presentation::Catalogue& catalogue_;
     presentation::TablePainter& painter_;
+    // What each seat's strip says, so that a new language can say it again.
+    std::array<std::optional<ShownSpeech>, engine::SeatCount + 1> speeches_{};
     sound::SoundPlayer& sound_;
     const settings::Settings& settings_;
     QTimer& tick_;

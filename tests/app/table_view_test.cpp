@@ -1,5 +1,6 @@
 #include "presentation/fonts/font_families.h"
 #include "app/table_window_view.h"
+#include "app/word_text.h"
 #include "engine/table_driver.h"
 #include "presentation/cards_button/face.h"
 #include "presentation/cards_button/look.h"
@@ -217,6 +218,24 @@ const engine::Caption Captions[] = {engine::Caption::ToBegin,         engine::Ca
                                     engine::Caption::ToTakeFromAPack, engine::Caption::Game,
                                     engine::Caption::ToSumUpOfRound,  engine::Caption::NextRound,
                                     engine::Caption::ExitToMenu,      engine::Caption::ToSumUpOfGame};
+
+TEST_F(TableViewTest, SpeechStripsSayTheirWordsAgainInANewLanguage) {
+    const auto strip = [](const presentation::TablePainter& painter, int seat) {
+        const presentation::PixelRect& area = painter.layout().speechStrips[static_cast<std::size_t>(seat - 1)];
+        return painter.canvas().copy(area.left, area.top, area.width, area.height);
+    };
+    view_.drawSpeech(2, engine::Speech::Pass, engine::SpeechColour::Green);
+    view_.drawSpeech(3, engine::Speech::ToPlayExclaimed, engine::SpeechColour::Red);
+    const QImage englishPass = strip(painter_, 2);
+    settings_.languageIndex = words::russianLanguage;
+    view_.redrawSpeeches();
+    reference_.drawSpeech(2, wordText(words::Word::Pass, words::russianLanguage), engine::SpeechColour::Green);
+    reference_.drawSpeech(3, wordText(words::Word::ToPlay, words::russianLanguage) + QLatin1Char('!'),
+                          engine::SpeechColour::Red);
+    EXPECT_EQ(strip(painter_, 2), strip(reference_, 2));
+    EXPECT_EQ(strip(painter_, 3), strip(reference_, 3));
+    EXPECT_NE(strip(painter_, 2), englishPass);
+}
 
 TEST(ActionButtonCaptions, FitBetweenTheEndsInEveryLanguageAndWindowSize) {
     torlin::test::ensureApplication();
