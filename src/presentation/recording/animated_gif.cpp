@@ -1,5 +1,7 @@
 #include "presentation/recording/animated_gif.h"
 
+#include "presentation/recording/gif_blocks.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -9,11 +11,6 @@ namespace torlin::presentation {
 namespace {
 
 constexpr int PaletteSize = 256;
-
-int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
-    return length;
-}
 
 int centiseconds(int ms) { return std::max(0, (ms + 5) / 10); }
 
@@ -70,19 +67,13 @@ Quantised quantise(const QImage& picture, const QRect& area) {
 
 AnimatedGif::AnimatedGif(QSize size) : size_(size) {
     int error = 0;
-    gif_ = EGifOpen(&bytes_, appendBytes, &error);
+    gif_ = EGifOpen(&bytes_, appendToString, &error);
     if (gif_ == nullptr) {
         failed_ = true;
         return;
     }
     EGifSetGifVersion(gif_, true);
-    static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType repeatForever[] = {1, 0, 0};
-    check(EGifPutScreenDesc(gif_, size.width(), size.height(), 8, 0, nullptr)) &&
-        check(EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE)) &&
-        check(EGifPutExtensionBlock(gif_, sizeof application, application)) &&
-        check(EGifPutExtensionBlock(gif_, sizeof repeatForever, repeatForever)) &&
-        check(EGifPutExtensionTrailer(gif_));
+    check(EGifPutScreenDesc(gif_, size.width(), size.height(), 8, 0, nullptr)) && check(putLoopForever(gif_));
 }
 
 AnimatedGif::~AnimatedGif() {
@@ -150,14 +141,7 @@ void AnimatedGif::addFrame(const QImage& picture, int delayMs) {
 
 void AnimatedGif::write(const Frame& frame) {
     if (failed_) return;
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.UserInputFlag = false;
-    control.DelayTime = centiseconds(frame.delayMs);
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType extension[4];
-    const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-    if (!check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, length, extension))) return;
+    if (!check(putFrameControl(gif_, DISPOSE_DO_NOT, centiseconds(frame.delayMs), NO_TRANSPARENT_COLOR))) return;
 
     const int used = 1 + *std::max_element(frame.indices.begin(), frame.indices.end());
     int mapSize = 2;

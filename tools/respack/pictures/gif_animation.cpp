@@ -1,5 +1,7 @@
 #include "respack/pictures/gif_animation.h"
 
+#include "presentation/recording/gif_blocks.h"
+
 #include <gif_lib.h>
 
 #include <memory>
@@ -40,33 +42,8 @@ Planes planesOf(const std::vector<QImage>& frames, const QColor& matte) {
     return planes;
 }
 
-int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
-    return length;
-}
-
 void check(int result) {
     if (result != GIF_OK) throw std::runtime_error("cannot write an animated GIF");
-}
-
-void putLoopForever(GifFileType* gif) {
-    static const GifByteType application[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    static const GifByteType loop[] = {1, 0, 0};
-    check(EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE));
-    check(EGifPutExtensionBlock(gif, sizeof application, application));
-    check(EGifPutExtensionBlock(gif, sizeof loop, loop));
-    check(EGifPutExtensionTrailer(gif));
-}
-
-void putFrameTiming(GifFileType* gif, int delayCentiseconds) {
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_BACKGROUND;
-    control.UserInputFlag = false;
-    control.DelayTime = delayCentiseconds;
-    control.TransparentColor = transparentIndex;
-    GifByteType extension[4];
-    const auto length = static_cast<int>(EGifGCBToExtension(&control, extension));
-    check(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, length, extension));
 }
 
 }  // namespace
@@ -87,7 +64,7 @@ std::string animatedGif(const std::vector<QImage>& frames, int delayCentiseconds
 
     std::string bytes;
     int error = 0;
-    GifFileType* gif = EGifOpen(&bytes, appendBytes, &error);
+    GifFileType* gif = EGifOpen(&bytes, presentation::appendToString, &error);
     if (gif == nullptr) throw std::runtime_error("cannot start an animated GIF");
     // The map is copied into the screen descriptor, so it is freed here whatever happens.
     const std::unique_ptr<ColorMapObject, decltype(&GifFreeMapObject)> map(GifMakeMapObject(paletteSize, colours),
@@ -95,9 +72,9 @@ std::string animatedGif(const std::vector<QImage>& frames, int delayCentiseconds
     EGifSetGifVersion(gif, true);
     const auto writeAll = [&] {
         check(EGifPutScreenDesc(gif, width, height, 8, 0, map.get()));
-        putLoopForever(gif);
+        check(presentation::putLoopForever(gif));
         for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-            putFrameTiming(gif, delayCentiseconds);
+            check(presentation::putFrameControl(gif, DISPOSE_BACKGROUND, delayCentiseconds, transparentIndex));
             check(EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr));
             for (int y = 0; y < height; ++y) {
                 check(EGifPutLine(gif, indices.data() + (frame * height + y) * width, width));
