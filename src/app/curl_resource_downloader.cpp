@@ -27,7 +27,7 @@ void CurlResourceDownloader::fetch(const QString& fileName, Progress progress, D
     }
     const std::string url = online::resourceDownloadUrl(webServer_, name);
     const std::filesystem::path target = targetFolder_ / name;
-    QThread* worker = QThread::create([this, url, target, progress, done] {
+    runOnWorker([this, url, target, progress, done] {
         std::int64_t reported = -1;
         const auto report = [this, &progress, &reported](std::int64_t received, std::int64_t total) {
             if (progress && received != reported) {
@@ -40,6 +40,18 @@ void CurlResourceDownloader::fetch(const QString& fileName, Progress progress, D
         const bool ok = online::downloadToFile(url, target, report, limits_);
         QMetaObject::invokeMethod(this, [done, ok] { done(ok); }, Qt::QueuedConnection);
     });
+}
+
+void CurlResourceDownloader::fetchPage(const std::string& path, PageDone done) {
+    const std::string url = webServer_ + path;
+    runOnWorker([this, url, done] {
+        std::optional<std::string> text = online::fetch(url, [this](std::int64_t, std::int64_t) { return !stopping_; }, limits_);
+        QMetaObject::invokeMethod(this, [done, text = std::move(text)] { done(text); }, Qt::QueuedConnection);
+    });
+}
+
+void CurlResourceDownloader::runOnWorker(std::function<void()> work) {
+    QThread* worker = QThread::create(std::move(work));
     workers_.push_back(worker);
     connect(worker, &QThread::finished, this, [this, worker] {
         workers_.erase(std::remove(workers_.begin(), workers_.end(), worker), workers_.end());

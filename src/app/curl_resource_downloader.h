@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class QThread;
 
 namespace torlin::app {
 
-// Fetches each file with libcurl on a thread of its own, so the window keeps painting; the
+// Fetches each file or page with libcurl on a thread of its own, so the window keeps painting; the
 // callbacks are queued back to the thread that owns this object (the UI thread).
 class CurlResourceDownloader final : public QObject, public ResourceDownloader {
 public:
@@ -25,8 +26,13 @@ public:
     ~CurlResourceDownloader() override;
 
     void fetch(const QString& fileName, Progress progress, Done done) override;
+    void fetchPage(const std::string& path, PageDone done) override;
+    std::string serverAddress() const override { return webServer_; }
 
 private:
+    // Runs the work on a thread of its own, forgotten once it has finished.
+    void runOnWorker(std::function<void()> work);
+
     std::string webServer_;
     std::filesystem::path targetFolder_;
     online::DownloadLimits limits_;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -217,14 +218,28 @@ void LoginWindow::listOwnAddresses() {
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
         if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) addresses << address.toString();
     }
-    addresses = addresses.mid(0, OwnAddressBoxes - 1);
-    addresses << QStringLiteral("127.0.0.1");
+    // The last two boxes hold the address the internet sees and the loop.
+    addresses = addresses.mid(0, OwnAddressBoxes - 2);
+    const int publicBox = static_cast<int>(addresses.size());
+    addresses << QString() << QStringLiteral("127.0.0.1");
     for (int box = 0; box < static_cast<int>(ownAddresses_.size()); ++box) {
         QLineEdit* edit = ownAddresses_[static_cast<std::size_t>(box)];
         edit->setVisible(box < addresses.size());
         edit->setText(box < addresses.size() ? addresses[box] : QString());
-        edit->setToolTip(box == addresses.size() - 1 ? fromUtf8(words::text(Word::Loop, languageIndex_)) : QString());
+        edit->setToolTip(QString());
     }
+    ownAddresses_[static_cast<std::size_t>(publicBox + 1)]->setToolTip(fromUtf8(words::text(Word::Loop, languageIndex_)));
+    if (webServer_ == nullptr) return;
+    QLineEdit* publicAddress = ownAddresses_[static_cast<std::size_t>(publicBox)];
+    publicAddress->setToolTip(QString::fromStdString(webServer_->serverAddress()));
+    const int request = ++addressRequest_;
+    const QPointer<LoginWindow> window(this);
+    webServer_->fetchPage("get_ip.php", [window, request, publicAddress](std::optional<std::string> text) {
+        if (!window || request != window->addressRequest_ || !text) return;
+        // Only an address is shown: an error page or anything else leaves the box empty.
+        const QString answer = QString::fromLatin1(*text).trimmed();
+        if (!QHostAddress(answer).isNull()) publicAddress->setText(answer);
+    });
 }
 
 void LoginWindow::showNetworkHelp() {

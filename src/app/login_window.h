@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/resource_downloader.h"
+
 #include "presentation/resources/resource_library.h"
 
 #include <QDialog>
@@ -64,7 +66,11 @@ public:
     QString errorText() const;
     // The own addresses listed by "To receive the IP-addresses", shown boxes only.
     QStringList ownAddresses() const;
+    // Lists the machine's addresses at once; the address the internet sees, asked of the web
+    // server's "get_ip.php", fills its box when the answer comes.
     void listOwnAddresses();
+    // Where the address the internet sees is asked; without one its box stays empty.
+    void setWebServer(ResourceDownloader* webServer) { webServer_ = webServer; }
     // "?": how to let the game's port through a firewall and a router.
     void showNetworkHelp();
 
@@ -89,6 +95,9 @@ private:
     QLabel* addressLabel_ = nullptr;
     QRadioButton* client_ = nullptr;
     std::vector<QLineEdit*> ownAddresses_;
+    ResourceDownloader* webServer_ = nullptr;
+    // Each listing asks again; only the answer to the latest one is shown.
+    int addressRequest_ = 0;
     QString rememberedAddress_;
     QString rememberedPort_;
     NetworkConnect connectTable_;

@@ -284,6 +284,7 @@ void MainWindow::choosePlayer(int slot) {
     if (settings_.networkGame) {
         login.enableNetwork(settings_.serverIp, settings_.serverPort,
                             [this, &login](const NetworkChoice& choice) { return setUpNetworkTable(login, choice); });
+        login.setWebServer(downloader_);
     }
     const bool accepted = login.exec() == QDialog::Accepted;
     if (settings_.networkGame) {

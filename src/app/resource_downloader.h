@@ -4,18 +4,27 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace torlin::app {
 
-// Fetches a missing resource library or the station list from the download server into the
-// folder above the program folder. Callbacks come on the UI thread; `done` comes exactly once.
+// Fetches from the maker's web server: a missing resource library or the station list into the
+// folder above the program folder, or a page's text. Callbacks come on the UI thread; `done`
+// comes exactly once, never from inside the call that asked.
 class ResourceDownloader {
 public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
     using Done = std::function<void(bool ok)>;
+    // The page's whole text, or nothing when it could not be fetched.
+    using PageDone = std::function<void(std::optional<std::string> text)>;
 
     virtual ~ResourceDownloader() = default;
     virtual void fetch(const QString& fileName, Progress progress, Done done) = 0;
+    // A page below the server's root, such as "get_ip.php".
+    virtual void fetchPage(const std::string& path, PageDone done) = 0;
+    // The server's root address, with its trailing "/".
+    virtual std::string serverAddress() const = 0;
 };
 
 }  // namespace torlin::app

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -86,6 +87,29 @@ TEST_F(CurlResourceDownloaderTest, FetchesIntoTheFolderAndAnswersOnceOnTheUiThre
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "QimCalendar01.dll"));
     EXPECT_FALSE(fetched.offTheUiThread);
     EXPECT_FALSE(missing.offTheUiThread);
+}
+
+TEST_F(CurlResourceDownloaderTest, APageArrivesWholeOnTheUiThreadOrNotAtAll) {
+    server_.serve("/get_ip.php", {.body = "203.0.113.5"});
+    CurlResourceDownloader downloader(server_.address(), folder_.path());
+    std::vector<std::optional<std::string>> pages;
+    bool offTheUiThread = false;
+    for (const std::string path : {"get_ip.php", "no_such_page.php"}) {
+        downloader.fetchPage(path, [&](std::optional<std::string> text) {
+            offTheUiThread = offTheUiThread || QThread::currentThread() != application().thread();
+            pages.push_back(std::move(text));
+        });
+    }
+    EXPECT_TRUE(pages.empty());  // nothing is answered from inside fetchPage
+    QElapsedTimer clock;
+    clock.start();
+    while (pages.size() < 2 && clock.elapsed() < 20'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(pages.size(), 2U);
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages[0], std::nullopt);
+    EXPECT_EQ(pages[1], std::optional<std::string>("203.0.113.5"));
+    EXPECT_FALSE(offTheUiThread);
+    EXPECT_EQ(downloader.serverAddress(), server_.address());
 }
 
 TEST_F(CurlResourceDownloaderTest, ANameWithAFolderIsRefusedWithoutARequest) {

@@ -264,6 +264,52 @@ TEST(LanLogin, AddressesAreCheckedByTheirDotsAndGroups) {
     }
 }
 
+// Keeps each page request; the test answers them when it likes.
+class FakeWebServer final : public ResourceDownloader {
+public:
+    void fetch(const QString&, Progress, Done done) override { done(false); }
+    void fetchPage(const std::string& path, PageDone done) override {
+        paths.push_back(path);
+        pending.push_back(std::move(done));
+    }
+    std::string serverAddress() const override { return "http://games.example/"; }
+
+    std::vector<std::string> paths;
+    std::vector<PageDone> pending;
+};
+
+TEST_F(LanWindowTest, TheAddressTheInternetSeesComesFromTheWebServerBeforeTheLoop) {
+    window_ = makeWindow({});
+    FakeWebServer server;
+    const auto publicBox = [](const LoginWindow& login) {
+        const QStringList shown = login.ownAddresses();
+        return shown.at(shown.size() - 2);
+    };
+    {
+        LoginWindow login(window_.get(), LoginMode::NewPlayer, "Ann", {}, 0, presentation::ResourceLibrary::fromMemory({}), {});
+        login.enableNetwork("", "25666", [](const NetworkChoice&) { return false; });
+        login.setWebServer(&server);
+        login.listOwnAddresses();
+        ASSERT_EQ(server.paths, std::vector<std::string>{"get_ip.php"});
+        EXPECT_EQ(login.ownAddresses().last(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(publicBox(login), QString()) << "empty until the server answers";
+        server.pending[0]("203.0.113.5\r\n");
+        EXPECT_EQ(publicBox(login), QStringLiteral("203.0.113.5"));
+
+        // Only the latest listing's answer counts, and only an address is shown.
+        login.listOwnAddresses();
+        login.listOwnAddresses();
+        server.pending[2]("<html>Service Unavailable</html>");
+        server.pending[1]("198.51.100.7");
+        EXPECT_EQ(publicBox(login), QString());
+        login.listOwnAddresses();
+        server.pending[3](std::nullopt);
+        EXPECT_EQ(publicBox(login), QString());
+        login.listOwnAddresses();
+    }
+    server.pending[4]("198.51.100.7");  // the window has gone: the answer is dropped
+}
+
 TEST_F(LanWindowTest, TheNetworkFieldsKeepTheirRulesAndRefuseBadAddressesAndPorts) {
     window_ = makeWindow({});
     LoginWindow login(window_.get(), LoginMode::NewPlayer, "Alexander", {}, 0,

@@ -90,6 +90,8 @@ public:
         progress_ = std::move(progress);
         done_ = std::move(done);
     }
+    void fetchPage(const std::string&, PageDone done) override { done(std::nullopt); }
+    std::string serverAddress() const override { return "http://127.0.0.1:25680/"; }
     void report(qint64 received, qint64 total) { progress_(received, total); }
     void finish(bool ok) { std::exchange(done_, {})(ok); }
 
