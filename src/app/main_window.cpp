@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
 #include "app/waiting_window.h"
+#include "app/extras_ui/adverts_window.h"
+#include "app/system_random.h"
+#include "online/web_server.h"
 
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
@@ -23,6 +26,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -75,7 +79,13 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                             .showOptions = [this] { showOptions(); },
                             .showTopTen = [this] { showTopTen(); },
                             .showHistory = [this] { showHistory(); },
-                            .exit = [this] { close(); }});
+                            .exit = [this] { close(); },
+                            .gifts = {.showAdverts = [this] { showAdverts(); },
+                                      .showSupport = [this] {
+                                          sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+                                          if (showSupport_) showSupport_();
+                                      }}},
+                           options_.programDir);
     menu_->hide();
     table_ = new TableScreen(this, settings_, own_, catalogue_, sound_, pacing, cursors_,
                              {.makeButton = makeScreenButton,
@@ -481,6 +491,18 @@ void MainWindow::changeName() {
     table_->setPlayerSlot(renaming.slot);
     table_->renameOwnSeat(name);
     QMessageBox::information(this, word(Word::GameName), word(Word::NameChanged) + fromWindows1251(name));
+}
+
+void MainWindow::showAdverts() {
+    sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    SystemRandom random;
+    showAdvertsWindow(
+        this, recordsContext(design),
+        {.font1 = QString::fromStdString(settings_.fontNames[0]),
+         .listUrl = online::webServerAddress(settings_.worldTopTenAddress) + std::string(adverts::listPage),
+         .uniform = [&random](int low, int high) { return random.uniform(low, high); },
+         .openLink = [](const QUrl& link) { QDesktopServices::openUrl(link); }});
 }
 
 void MainWindow::chooseSpeed() {

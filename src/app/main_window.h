@@ -69,6 +69,10 @@ public:
     void chooseSpeed();
     // The menu's "Options".
     void showOptions();
+    // The menu's red present: the adverts window.
+    void showAdverts();
+    // The menu's green present calls this: the support window.
+    void setSupportWindow(std::function<void()> show) { showSupport_ = std::move(show); }
     // The caption, the menu and the table in the current language.
     void applyTexts();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<LanSession> session_;
     ResourceDownloader* downloader_ = nullptr;
     int optionsTab_ = 0;
+    std::function<void()> showSupport_;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

@@ -33,9 +33,11 @@ QRect toQRect(const presentation::PixelRect& rect) { return {rect.left, rect.top
 
 MenuScreen::MenuScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                        presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
-                       Actions actions)
+                       Actions actions, const std::filesystem::path& programDir)
     : QWidget(parent), settings_(settings), own_(own), catalogue_(catalogue), club_(club), actions_(std::move(actions)),
-      decorations_(this, own, [this](const QRect& rect) { return backdrop(rect); }) {
+      decorations_(this, own, [this](const QRect& rect) { return backdrop(rect); }),
+      calendar_(this, programDir, [this](const QRect& rect) { return backdrop(rect); }),
+      gifts_(this, own, [this] { return settings_.languageIndex; }, actions_.gifts) {
     setAutoFillBackground(false);
     const auto behind = [this](const QRect& rect) { return backdrop(rect); };
     const auto button = [&](const QString& caption) {
@@ -88,6 +90,7 @@ void MenuScreen::applyTexts() {
 void MenuScreen::restyle() {
     if (isHidden()) return;
     drawMenuPictures();
+    calendar_.build(settings_.languageIndex);
     showDecorations();
     styleButtons();
     fillPlayerButtons();
@@ -125,7 +128,8 @@ void MenuScreen::showFor(const presentation::WindowGeometry& geometry) {
     geometry_ = geometry;
     setGeometry(0, 0, geometry.size.clientWidth, geometry.size.clientHeight);
     catalogue_.loadBackground(settings_.mainMenuDesign == 1);
-    layout_ = presentation::LayoutMainMenu(geometry_.size, false);
+    // The side pictures make room for the calendar while it is shown.
+    layout_ = presentation::LayoutMainMenu(geometry_.size, calendar_.build(settings_.languageIndex));
     drawMenuPictures();
     showDecorations();
     styleButtons();
@@ -139,6 +143,8 @@ void MenuScreen::showDecorations() {
     decorations_.show(layout_, {.languageIndex = settings_.languageIndex,
                                 .textFamily = presentation::fontFamily(QStringLiteral("MS Sans Serif"), settings_.languageIndex),
                                 .animate = settings_.gifAnimationOn});
+    calendar_.show(layout_.calendarPictures);
+    gifts_.show(geometry_.size.clientWidth, [this](const QRect& rect) { return backdrop(rect); });
 }
 
 void MenuScreen::styleButtons() {
@@ -240,6 +246,7 @@ void MenuScreen::fillPlayerButtons() {
 
 void MenuScreen::leave() {
     decorations_.stop();
+    calendar_.stop();
     hide();
 }
 

@@ -2,6 +2,8 @@
 
 #include "presentation/cards_button/button.h"
 #include "app/club_session.h"
+#include "app/extras_ui/menu_calendar.h"
+#include "app/extras_ui/menu_gifts.h"
 #include "presentation/catalogue/catalogue.h"
 #include "presentation/layout/main_menu.h"
 #include "presentation/layout/window.h"
@@ -13,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 
 namespace torlin::app {
@@ -29,11 +32,12 @@ public:
         std::function<void()> showTopTen;
         std::function<void()> showHistory;
         std::function<void()> exit;
+        MenuGifts::Actions gifts;
     };
 
     MenuScreen(QWidget* parent, settings::Settings& settings, const presentation::ResourceLibrary& own,
                presentation::Catalogue& catalogue, const ClubSession& club, const ButtonMaker& makeButton,
-               Actions actions);
+               Actions actions, const std::filesystem::path& programDir);
 
     presentation::CardsButton* playerButton(int slot) const { return playerButtons_[static_cast<std::size_t>(slot - 1)]; }
     presentation::CardsButton* newPlayerButton() const { return newPlayer_; }
@@ -41,6 +45,8 @@ public:
     presentation::CardsButton* exitButton() const { return exitButton_; }
     presentation::CardsButton* topTenButton() const { return topTenButton_; }
     presentation::MenuDecorations& decorations() { return decorations_; }
+    MenuCalendar& calendar() { return calendar_; }
+    MenuGifts& gifts() { return gifts_; }
 
     // Lays the menu out for the window and shows it.
     void showFor(const presentation::WindowGeometry& geometry);
@@ -84,6 +90,8 @@ private:
     presentation::CardsButton* modeButton_ = nullptr;
     presentation::CardsButton* exitButton_ = nullptr;
     presentation::MenuDecorations decorations_;
+    MenuCalendar calendar_;
+    MenuGifts gifts_;
 };
 
 }  // namespace torlin::app

@@ -51,6 +51,8 @@ std::vector<Picture> ownPngPictures() {
         {"Hand_Right", 60, 40},      {"ZvezdaYSm", 25, 25},    {"ZvezdaY", 50, 50},        {"ZvezdaRSm", 25, 25},
         {"ZvezdaR", 50, 50},         {"ZvezdaXSm", 25, 25},    {"GTimerY", 40, 40},        {"GTimerR", 40, 40},
         {"GTitle", 300, 90},         {"Logo", 64, 64},         {"AdvBar3", 350, 80},
+        {"AdvGiftR", 48, 48},        {"AdvGiftG", 48, 48},     {"AdvBar1", 391, 81},       {"AdvBar2", 391, 81},
+        {"AdvButR", 51, 51},
     };
     for (const char* mark : {"GCard0", "GKnockY", "GKnockN", "GCardBlack", "GCardRed", "GCardNavy", "GCardGreen",
                              "GCardYellow", "GCardViolet", "GCardAqua", "GCardOrang"}) {

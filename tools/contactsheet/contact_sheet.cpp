@@ -1,5 +1,7 @@
 #include "contact_sheet.h"
 
+#include "extras/calendar/calendar_pages.h"
+
 #include "presentation/catalogue/card_slot.h"
 #include "presentation/catalogue/large_face.h"
 #include "presentation/catalogue/pictures.h"
@@ -181,6 +183,31 @@ std::vector<SheetRow> windowDesignRows(const presentation::ResourceLibrary& desi
     }
     rows.push_back(std::move(shared));
     return rows;
+}
+
+std::vector<SheetRow> calendarRows(const presentation::ResourceLibrary& calendarLibrary) {
+    const auto read = [&](std::string_view name) { return presentation::readPngPicture(calendarLibrary, name); };
+    const QImage page = read(calendar::pageBackground);
+    const auto onPage = [&](std::string_view name, QPoint at) {
+        QImage shown = page.isNull() ? QImage(60, 100, QImage::Format_ARGB32_Premultiplied) : page.copy();
+        if (page.isNull()) shown.fill(Qt::transparent);
+        QPainter painter(&shown);
+        painter.drawImage(at, read(name));
+        painter.end();
+        return shown.scaled(shown.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    SheetRow zodiac{"Calendar: zodiac", {}};
+    SheetRow years{"Calendar: Eastern years", {}};
+    SheetRow holidays{"Calendar: holidays", {}};
+    for (const std::string& name : calendar::calendarPictureNames()) {
+        if (name == calendar::pageBackground) continue;
+        if (name.size() == 4) {
+            zodiac.pictures.push_back(onPage(name, QPoint(17, 65)));
+        } else {
+            (name.starts_with("R_VOS") ? years : holidays).pictures.push_back(onPage(name, QPoint(3, 27)));
+        }
+    }
+    return {std::move(zodiac), std::move(years), std::move(holidays)};
 }
 
 QImage renderSheet(const std::vector<SheetRow>& rows) {

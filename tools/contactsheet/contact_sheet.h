@@ -37,6 +37,10 @@ std::vector<SheetRow> flagRows();
 // and each ribbon with its title laid on it, then a row of the pictures every language shares.
 std::vector<SheetRow> windowDesignRows(const presentation::ResourceLibrary& designLibrary);
 
+// The calendar library's pictures: the page with each zodiac sign, then every Eastern year and
+// holiday picture laid on the page where the menu shows it, twice enlarged.
+std::vector<SheetRow> calendarRows(const presentation::ResourceLibrary& calendarLibrary);
+
 QImage renderSheet(const std::vector<SheetRow>& rows);
 
 }  // namespace torlin::contactsheet

@@ -1,6 +1,7 @@
 // torlin-contactsheet [--large] OUTPUT.png: every deck, back and background the catalogue
 // loads from the built libraries, on one sheet for review; with --flags, every flag instead,
-// and with --window-designs, the auxiliary windows' design pictures.
+// with --window-designs, the auxiliary windows' design pictures, and with --calendar, the
+// calendar library's pictures.
 #include "contact_sheet.h"
 
 #include "presentation/resources/own_resources.h"
@@ -42,6 +43,7 @@ struct Arguments {
     bool large = false;
     bool flags = false;
     bool windowDesigns = false;
+    bool calendar = false;
 };
 
 // The arguments, or the exit code once help, the version or a mistake is printed.
@@ -57,6 +59,8 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
     parser.addOption(flags);
     const QCommandLineOption windowDesigns("window-designs", "Review the auxiliary windows' design pictures instead.");
     parser.addOption(windowDesigns);
+    const QCommandLineOption calendar("calendar", "Review the calendar library's pictures instead.");
+    parser.addOption(calendar);
     parser.addPositionalArgument("OUTPUT.png", "The picture to write.");
     if (!commandLine.parse(arguments)) {
         std::cerr << "torlin-contactsheet: " << commandLine.error() << '\n';
@@ -71,7 +75,7 @@ std::variant<Arguments, int> readCommandLine(int argc, char** argv) {
         return 2;
     }
     return Arguments{parser.positionalArguments().constFirst().toStdString(), parser.isSet(large), parser.isSet(flags),
-                     parser.isSet(windowDesigns)};
+                     parser.isSet(windowDesigns), parser.isSet(calendar)};
 }
 
 int writeSheet(const std::string& output, const std::vector<torlin::contactsheet::SheetRow>& rows) {
@@ -96,6 +100,11 @@ int main(int argc, char** argv) {
         const auto designLibrary = presentation::ResourceLibrary::openByName(
             "QimCGraph1.dll", QCoreApplication::applicationDirPath().toStdString());
         return writeSheet(arguments.output, contactsheet::windowDesignRows(designLibrary));
+    }
+    if (arguments.calendar) {
+        const auto calendarLibrary = presentation::ResourceLibrary::openByName(
+            "QimCalendar01.dll", QCoreApplication::applicationDirPath().toStdString());
+        return writeSheet(arguments.output, contactsheet::calendarRows(calendarLibrary));
     }
     settings::Settings settings;
     std::vector<std::string> messages;

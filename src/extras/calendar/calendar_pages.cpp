@@ -89,4 +89,14 @@ CalendarPages calendarPages(const CalendarDate& today, int languageIndex) {
     return pages;
 }
 
+std::vector<std::string> calendarPictureNames() {
+    std::vector<std::string> names{std::string(pageBackground)};
+    for (int sign = 0; sign < 12; ++sign) names.push_back(zodiacPicture(sign));
+    for (const EasternYear& year : easternYears) names.emplace_back(year.picture);
+    for (const HolidayEntry& holiday : holidayTable()) {
+        if (std::find(names.begin(), names.end(), holiday.picture) == names.end()) names.emplace_back(holiday.picture);
+    }
+    return names;
+}
+
 }  // namespace torlin::calendar

@@ -41,4 +41,8 @@ struct CalendarPages {
 
 CalendarPages calendarPages(const CalendarDate& today, int languageIndex);
 
+// Every picture the pages may ask the calendar library for: the background, the twelve zodiac
+// signs, the twelve Eastern years and each holiday picture of the table once, in that order.
+std::vector<std::string> calendarPictureNames();
+
 }  // namespace torlin::calendar

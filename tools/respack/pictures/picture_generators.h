@@ -28,6 +28,12 @@ ResourceSet sexIcons();
 // The notice bar and the table behind a recorded deal.
 ResourceSet recordingPictures();
 
+// The main menu's two gifts, the adverts window's bars and its refresh button.
+ResourceSet advertPictures();
+
+// The calendar library: the page, the zodiac signs, the Eastern years and the holidays.
+ResourceSet calendarPictures();
+
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
 ResourceSet touchSalute();
