@@ -42,10 +42,9 @@ void CurlResourceDownloader::fetch(const QString& fileName, Progress progress, D
     });
 }
 
-void CurlResourceDownloader::fetchPage(const std::string& path, PageDone done) {
-    const std::string url = webServer_ + path;
-    runOnWorker([this, url, done] {
-        std::optional<std::string> text = online::fetch(url, [this](std::int64_t, std::int64_t) { return !stopping_; }, limits_);
+void CurlResourceDownloader::fetchPage(const std::string& address, PageDone done) {
+    runOnWorker([this, address, done] {
+        std::optional<std::string> text = online::fetch(address, [this](std::int64_t, std::int64_t) { return !stopping_; }, limits_);
         QMetaObject::invokeMethod(this, [done, text = std::move(text)] { done(text); }, Qt::QueuedConnection);
     });
 }

@@ -26,7 +26,7 @@ public:
     ~CurlResourceDownloader() override;
 
     void fetch(const QString& fileName, Progress progress, Done done) override;
-    void fetchPage(const std::string& path, PageDone done) override;
+    void fetchPage(const std::string& address, PageDone done) override;
     std::string serverAddress() const override { return webServer_; }
 
 private:

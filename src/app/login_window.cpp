@@ -234,7 +234,7 @@ void LoginWindow::listOwnAddresses() {
     publicAddress->setToolTip(QString::fromStdString(webServer_->serverAddress()));
     const int request = ++addressRequest_;
     const QPointer<LoginWindow> window(this);
-    webServer_->fetchPage("get_ip.php", [window, request, publicAddress](std::optional<std::string> text) {
+    webServer_->fetchPage(webServer_->serverAddress() + "get_ip.php", [window, request, publicAddress](std::optional<std::string> text) {
         if (!window || request != window->addressRequest_ || !text) return;
         // Only an address is shown: an error page or anything else leaves the box empty.
         const QString answer = QString::fromLatin1(*text).trimmed();

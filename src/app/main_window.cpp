@@ -3,7 +3,6 @@
 #include "app/waiting_window.h"
 #include "app/extras_ui/adverts_window.h"
 #include "app/system_random.h"
-#include "online/web_server.h"
 
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
@@ -500,7 +499,8 @@ void MainWindow::showAdverts() {
     showAdvertsWindow(
         this, recordsContext(design),
         {.font1 = QString::fromStdString(settings_.fontNames[0]),
-         .listUrl = online::webServerAddress(settings_.worldTopTenAddress) + std::string(adverts::listPage),
+         .web = downloader_,
+         .listUrl = downloader_ ? downloader_->serverAddress() + std::string(adverts::listPage) : std::string(),
          .uniform = [&random](int low, int high) { return random.uniform(low, high); },
          .openLink = [](const QUrl& link) { QDesktopServices::openUrl(link); }});
 }

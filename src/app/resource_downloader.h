@@ -21,8 +21,8 @@ public:
 
     virtual ~ResourceDownloader() = default;
     virtual void fetch(const QString& fileName, Progress progress, Done done) = 0;
-    // A page below the server's root, such as "get_ip.php".
-    virtual void fetchPage(const std::string& path, PageDone done) = 0;
+    // A page's or a picture's whole text, from its full address.
+    virtual void fetchPage(const std::string& address, PageDone done) = 0;
     // The server's root address, with its trailing "/".
     virtual std::string serverAddress() const = 0;
 };

@@ -1,5 +1,6 @@
 // The adverts window against a loopback web server: four different entries of the list in
 // random order, "No Connect" for a list that cannot be used, refresh, pictures and links.
+#include "app/curl_resource_downloader.h"
 #include "app/extras_ui/adverts_window.h"
 #include "app/word_text.h"
 #include "online/loopback_http_server.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
@@ -62,6 +64,7 @@ protected:
         auto window = std::make_unique<AdvertsWindow>(
             nullptr, context_,
             AdvertsSetup{.font1 = QStringLiteral("Comic Sans MS"),
+                         .web = &web_,
                          .listUrl = std::move(listUrl),
                          .uniform = std::move(uniform),
                          .openLink = [this](const QUrl& link) { opened_.push_back(link.toString()); }});
@@ -95,6 +98,8 @@ protected:
         presentation::ResourceLibrary::openFile(std::filesystem::path(TORLIN_LIBRARY_DIR) / "QimCGraph1.dll");
     RecordsUiContext context_;
     fixture::LoopbackHttpServer server_;
+    QTemporaryDir downloads_;
+    CurlResourceDownloader web_{server_.address(), downloads_.path().toStdString()};
     QRandomGenerator random_{7};
     std::vector<QString> opened_;
     int salutes_ = 0;

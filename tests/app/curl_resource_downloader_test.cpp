@@ -95,7 +95,7 @@ TEST_F(CurlResourceDownloaderTest, APageArrivesWholeOnTheUiThreadOrNotAtAll) {
     std::vector<std::optional<std::string>> pages;
     bool offTheUiThread = false;
     for (const std::string path : {"get_ip.php", "no_such_page.php"}) {
-        downloader.fetchPage(path, [&](std::optional<std::string> text) {
+        downloader.fetchPage(server_.address() + path, [&](std::optional<std::string> text) {
             offTheUiThread = offTheUiThread || QThread::currentThread() != application().thread();
             pages.push_back(std::move(text));
         });

@@ -268,8 +268,8 @@ TEST(LanLogin, AddressesAreCheckedByTheirDotsAndGroups) {
 class FakeWebServer final : public ResourceDownloader {
 public:
     void fetch(const QString&, Progress, Done done) override { done(false); }
-    void fetchPage(const std::string& path, PageDone done) override {
-        paths.push_back(path);
+    void fetchPage(const std::string& address, PageDone done) override {
+        paths.push_back(address);
         pending.push_back(std::move(done));
     }
     std::string serverAddress() const override { return "http://games.example/"; }
@@ -290,7 +290,7 @@ TEST_F(LanWindowTest, TheAddressTheInternetSeesComesFromTheWebServerBeforeTheLoo
         login.enableNetwork("", "25666", [](const NetworkChoice&) { return false; });
         login.setWebServer(&server);
         login.listOwnAddresses();
-        ASSERT_EQ(server.paths, std::vector<std::string>{"get_ip.php"});
+        ASSERT_EQ(server.paths, std::vector<std::string>{"http://games.example/get_ip.php"});
         EXPECT_EQ(login.ownAddresses().last(), QStringLiteral("127.0.0.1"));
         EXPECT_EQ(publicBox(login), QString()) << "empty until the server answers";
         server.pending[0]("203.0.113.5\r\n");

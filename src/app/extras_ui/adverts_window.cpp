@@ -1,7 +1,6 @@
 #include "app/extras_ui/adverts_window.h"
 
 #include "app/word_text.h"
-#include "online/resource_download.h"
 #include "presentation/cards_button/button.h"
 #include "presentation/catalogue/pictures.h"
 #include "presentation/fonts/font_families.h"
@@ -9,7 +8,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QThread>
 
 namespace torlin::app {
 
@@ -39,24 +37,6 @@ struct AdvertsLayout {
 AdvertsLayout layoutFor(WindowDesignKind kind) {
     if (kind == WindowDesignKind::Pictured) return {455, {70, 155, 240, 325}, 420};
     return {470, {90, 175, 260, 345}, 440};
-}
-
-// Runs `work` on a thread of its own and hands its result to `done` on the UI thread, unless
-// `receiver` is gone by then.
-template <typename Result>
-void inBackground(QObject* receiver, std::function<Result()> work, std::function<void(Result)> done) {
-    const QPointer<QObject> guard(receiver);
-    QThread* worker = QThread::create([guard, work = std::move(work), done = std::move(done)] {
-        Result result = work();
-        QMetaObject::invokeMethod(
-            qApp,
-            [guard, done, result = std::move(result)] {
-                if (guard) done(result);
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
 }
 
 }  // namespace
@@ -155,11 +135,14 @@ void AdvertsWindow::refresh() {
     for (AdvertBar* bar : bars_) bar->setEntry({}, {}, nameFont_);
     waiting_ = 1;
     const int generation = generation_;
-    inBackground<std::optional<std::string>>(
-        this, [url = setup_.listUrl] { return online::fetch(url); },
-        [this, generation](const std::optional<std::string>& list) {
-            if (generation == generation_) listArrived(list);
-        });
+    if (setup_.web == nullptr) {
+        listArrived(std::nullopt);
+        return;
+    }
+    const QPointer<AdvertsWindow> window(this);
+    setup_.web->fetchPage(setup_.listUrl, [window, generation](std::optional<std::string> list) {
+        if (window && generation == window->generation_) window->listArrived(list);
+    });
 }
 
 void AdvertsWindow::listArrived(const std::optional<std::string>& list) {
@@ -176,11 +159,10 @@ void AdvertsWindow::listArrived(const std::optional<std::string>& list) {
         bars_[index]->setEntry({}, QString::fromStdString(entries_[index].name), nameFont_);
         if (entries_[index].picture.empty()) continue;
         ++waiting_;
-        inBackground<std::optional<std::string>>(
-            this, [url = entries_[index].picture] { return online::fetch(url); },
-            [this, generation, index](const std::optional<std::string>& bytes) {
-                if (generation == generation_) pictureArrived(index, bytes);
-            });
+        const QPointer<AdvertsWindow> window(this);
+        setup_.web->fetchPage(entries_[index].picture, [window, generation, index](std::optional<std::string> bytes) {
+            if (window && generation == window->generation_) window->pictureArrived(index, bytes);
+        });
     }
 }
 

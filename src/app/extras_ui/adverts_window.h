@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/records_ui/records_ui_context.h"
+#include "app/resource_downloader.h"
 #include "app/records_ui/window_design.h"
 #include "extras/adverts/advert_list.h"
 
@@ -40,6 +41,7 @@ private:
 
 struct AdvertsSetup {
     QString font1;                 // the settings' font 1, for the entry names
+    ResourceDownloader* web = nullptr;  // fetches the list and the pictures; none shows "No Connect"
     std::string listUrl;           // the list's address on the web server
     adverts::Uniform uniform;      // picks the entries
     std::function<void(const QUrl&)> openLink;  // the shell's "open"
