@@ -7,7 +7,6 @@
 #include "presentation/resources/own_resources.h"
 #include "support/window_tests.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QRandomGenerator>
@@ -22,16 +21,6 @@
 
 namespace torlin::app::test {
 namespace {
-
-std::string pngBytes(QColor colour) {
-    QImage image(48, 48, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 // A list of `count` entries "Game n" with a picture and a link each, announcing `announced`.
 std::string advertList(int announced, int count, const std::string& server) {
@@ -84,7 +73,7 @@ protected:
     }
 
     void servePictures(std::initializer_list<int> entries, QColor colour) {
-        for (const int entry : entries) server_.serve("/p" + std::to_string(entry) + ".png", {.body = pngBytes(colour)});
+        for (const int entry : entries) server_.serve("/p" + std::to_string(entry) + ".png", {.body = torlin::test::pngOf(QSize(48, 48), colour)});
     }
 
     static std::vector<QString> names(const AdvertsWindow& window) {

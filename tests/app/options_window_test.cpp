@@ -17,7 +17,6 @@
 #include "support/window_tests.h"
 #include "../online/loopback_http_server.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -47,21 +46,11 @@ constexpr std::array<Word, OptionsWindow::TabCount> TabTitles{
     Word::General, Word::CardsTab, Word::Decks,  Word::CounterGame, Word::Fonts,
     Word::BgTab,   Word::SaveGames, Word::DllTab, Word::Design};
 
-std::string pngOf(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 // A design library with the pictures the auxiliary windows draw, each in its own colour.
 std::string designLibrary(bool withIcon) {
     respack::PeResourceWriter writer;
     const auto add = [&](const std::string& name, QSize size, QColor colour) {
-        EXPECT_TRUE(writer.add(presentation::ResourceType::rcData(), name, pngOf(size, colour))) << name;
+        EXPECT_TRUE(writer.add(presentation::ResourceType::rcData(), name, torlin::test::pngOf(size, colour))) << name;
     };
     if (withIcon) add("GIcon48Opt", QSize(48, 48), Qt::yellow);
     add("OptionsEng", QSize(300, 50), Qt::darkBlue);

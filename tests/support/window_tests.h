@@ -5,14 +5,29 @@
 // people look at come from a real window system.
 
 #include <QApplication>
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace torlin::test {
+
+// A PNG file of one colour, as a library or a web server would hold it.
+inline std::string pngOf(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
 
 // The one application object of a window test program, made on first use.
 inline void ensureApplication() {
