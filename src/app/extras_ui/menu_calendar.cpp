@@ -1,5 +1,6 @@
 #include "app/extras_ui/menu_calendar.h"
 
+#include "app/windows1251.h"
 #include "presentation/attention/hint_balloon.h"
 #include "presentation/catalogue/pictures.h"
 #include "presentation/fonts/font_families.h"
@@ -20,8 +21,6 @@ constexpr int MonthTop = 42;
 // The calendar is built again during the first half minute of a day.
 constexpr int RebuildSeconds = 30;
 constexpr int BottomLeftArrow = 2;
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QImage pageWith(const QImage& background, const QImage& picture, QPoint at) {
     QImage page(PageSize, QImage::Format_ARGB32_Premultiplied);
