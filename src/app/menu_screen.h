@@ -41,6 +41,7 @@ public:
     presentation::CardsButton* exitButton() const { return exitButton_; }
     presentation::CardsButton* topTenButton() const { return topTenButton_; }
     presentation::MenuDecorations& decorations() { return decorations_; }
+    const presentation::MainMenuLayout& layout() const { return layout_; }
 
     // Lays the menu out for the window and shows it.
     void showFor(const presentation::WindowGeometry& geometry);
