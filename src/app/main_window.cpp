@@ -145,6 +145,7 @@ void MainWindow::leaveStartScreen() {
     startTimer_.stop();
     applyWindowSize();
     showMenu();
+    placeMusicPlayer();
     radio_->resumeRemembered();
 }
 

@@ -72,7 +72,13 @@ protected:
         return QTest::qWaitFor([&] { return stream.position() > from + 400; }, Patience);
     }
 
-    RecordsUiContext context() { return {.programDir = program_, .own = &own_, .design = &design_}; }
+    RecordsUiContext context() {
+        RecordsUiContext shown;
+        shown.programDir = program_;
+        shown.own = &own_;
+        shown.design = &design_;
+        return shown;
+    }
 
     static std::string* broadcast_;
     presentation::ResourceLibrary own_ = presentation::ResourceLibrary::fromMemory(presentation::ownResourceBytes());
@@ -224,16 +230,27 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
         musicOff = true;
         EXPECT_FALSE(window->radio().stream().hasStream());
     });
+    std::string playlist;
+    for (const char* track : {"A~1.mp3", "B~2.mp3", "C~3.mp3", "D~4.mp3", "E~5.mp3"}) {
+        playlist += std::string(track) + "\r\n";
+        server_.serve(std::string("/musik/") + track, {.body = *broadcast_});
+    }
+    server_.serve("/musik/_playlist.html", {.body = playlist});
     window->show();
-    window->startOnlineExtras("");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
+    window->startOnlineExtras(server_.address());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking() && window->musicPlayer().active(); }, Patience));
     EXPECT_FALSE(window->radio().stream().playing());
+    // Nothing of the player shows on the start picture.
+    EXPECT_FALSE(window->musicPlayer().playButton()->isVisible());
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
     EXPECT_TRUE(musicOff);
     ASSERT_TRUE(advances(window->radio().stream()));
     ASSERT_TRUE(window->radioWidget()->isVisible());
     EXPECT_STREQ(window->radioWidget()->lightShown(), "GRadioG");
     EXPECT_TRUE(window->radioWidget()->toolTip().endsWith(QStringLiteral(": Loop One")));
+    EXPECT_TRUE(window->musicPlayer().playButton()->isVisible());
+    EXPECT_EQ(window->musicPlayer().playButton()->y(), window->height() - 70);
+    torlin::test::saveScreenshot(*window, QStringLiteral("menu_with_radio_and_player"));
     // The widget's left click switches the radio off.
     QTest::mouseClick(window->radioWidget(), Qt::LeftButton, {}, QPoint(100, 60));
     EXPECT_FALSE(window->radio().stream().playing());

@@ -21,7 +21,9 @@ std::filesystem::path findDiskStationList(const fs::path& programDir) {
     return {};
 }
 
-RadioService::RadioService(fs::path programDir) : programDir_(std::move(programDir)) {}
+RadioService::RadioService(fs::path programDir)
+    : programDir_(std::move(programDir)),
+      pictures_(presentation::ResourceLibrary::openByName(radio::radioLibraryName, programDir_)) {}
 
 RadioService::~RadioService() {
     stopping_ = true;
@@ -36,6 +38,7 @@ void RadioService::check(radio::StationListSource source, std::function<void()> 
     source_ = source;
     checked_ = std::move(done);
     if (worker_ != nullptr) return;
+    // Opened again: the options window may have fetched the library since.
     pictures_ = presentation::ResourceLibrary::openByName(radio::radioLibraryName, programDir_);
     if (source != radio::StationListSource::Server) {
         finishCheck(false);

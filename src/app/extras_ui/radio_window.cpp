@@ -5,6 +5,7 @@
 #include "app/word_text.h"
 #include "extras/radio/radio_countries.h"
 #include "presentation/catalogue/pictures.h"
+#include "presentation/flags/flag_pictures.h"
 #include "presentation/flags/flags.h"
 #include "presentation/fonts/font_families.h"
 
