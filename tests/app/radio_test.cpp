@@ -3,6 +3,8 @@
 #include "app/extras_ui/radio_window.h"
 #include "app/main_window.h"
 #include "online/loopback_http_server.h"
+#include "extras/radio/radio_countries.h"
+#include "presentation/catalogue/pictures.h"
 #include "presentation/resources/own_resources.h"
 #include "sound/test_mp3.h"
 #include "storage/atomic_file.h"
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace torlin::app::test {
@@ -90,6 +93,36 @@ protected:
 };
 
 std::string* RadioTest::broadcast_ = nullptr;
+
+TEST_F(RadioTest, TheDeliveredListAndThePicturesBelongTogether) {
+    const auto delivered = storage::readWholeFile(fs::path(TORLIN_LIBRARY_DIR) / "QimRadio.rad");
+    ASSERT_TRUE(delivered);
+    const std::vector<radio::Station> stations = radio::parseStationList(*delivered);
+    ASSERT_GE(stations.size(), 20U);
+    // The default station is one of the list.
+    const radio::Station* first = radio::findStation(stations, "RUS0001");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(radio::withStation(radio::RadioState{}, *first), radio::RadioState{});
+    const auto library =
+        presentation::ResourceLibrary::openFile(fs::path(TORLIN_LIBRARY_DIR) / "QimRadio02.dll");
+    std::vector<std::string> names = {"RRADIO_MAING", "RRADIO_MAINR", "RRADIO_RAMKA", "RRADIO_LOGO_RADIOUN"};
+    for (int volume = 0; volume <= 100; volume += 10) names.push_back(radio::volumePictureName(volume));
+    for (const radio::Station& station : stations) {
+        SCOPED_TRACE(station.name);
+        EXPECT_TRUE(std::any_of(radio::radioCountries().begin(), radio::radioCountries().end(),
+                                [&](const radio::RadioCountry& country) { return country.code == station.code; }));
+        EXPECT_EQ(station.identifier.size(), 7U);
+        EXPECT_TRUE(station.address.starts_with("http://") || station.address.starts_with("https://"));
+        names.push_back(station.logo);
+    }
+    for (const std::string& name : names) EXPECT_FALSE(presentation::readPngPicture(library, name).isNull()) << name;
+    for (const char* name : {"GPolkaNw", "GRadioA", "GRadioB", "GRadioR", "GRadioG"}) {
+        EXPECT_FALSE(presentation::readPngPicture(own_, name).isNull()) << name;
+    }
+    for (const char* name : {"MP_Play", "MP_Pause", "MP_Next", "MP_Volume"}) {
+        EXPECT_EQ(presentation::readPngPicture(own_, name).size(), QSize(61, 61)) << name;
+    }
+}
 
 TEST_F(RadioTest, PlaysStopsAndStepsTheVolumeOfAStationFromTheDisk) {
     installLibrary();

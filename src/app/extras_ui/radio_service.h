@@ -33,7 +33,6 @@ public:
     bool available() const { return available_; }
     const radio::RadioState& state() const { return state_; }
     const presentation::ResourceLibrary& pictures() const { return pictures_; }
-    radio::StationListSource source() const { return source_; }
 
     // Starts the remembered station when the radio was playing at the last exit; when the
     // check has not ended yet, it starts as soon as it has.
