@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -291,6 +292,35 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
     window.reset();
     EXPECT_EQ(storage::readWholeFile(shared() / "QimRadio.ini"),
               "Loop One\r\n" + server_.address() + "one.mp3\r\nRussian Federation\r\nRRADIO_LOGO_EUROPAPLUS\r\n0\r\n30\r\n0\r\n");
+}
+
+TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
+    installLibrary();
+    writeShared("QimRadio.rad", stationList());
+    AppOptions options;
+    options.programDir = program_;
+    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
+    window->settings().radioListFromServerFirst = true;
+    window->show();
+    window->startOnlineExtras(fixture::refusingAddress());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
+    EXPECT_FALSE(window->radio().available());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
+    bool clicked = false;
+    answerNextModal([&clicked](QWidget* optionsWindow) {
+        for (QRadioButton* choice : optionsWindow->findChildren<QRadioButton*>()) {
+            if (choice->text() == QStringLiteral("From disk")) {
+                choice->click();
+                clicked = true;
+            }
+        }
+        optionsWindow->close();
+    });
+    window->showOptions();
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(window->settings().radioListFromServerFirst);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
+    EXPECT_TRUE(window->radio().available());
 }
 
 TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
