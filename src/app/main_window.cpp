@@ -199,6 +199,7 @@ void MainWindow::applyTexts() {
     setWindowTitle(word(Word::GameName));
     menu_->applyTexts();
     table_->applyTexts();
+    radioWidget_->refresh();
 }
 
 void MainWindow::relayOutMenu() {
