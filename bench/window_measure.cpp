@@ -7,12 +7,15 @@
 // --record-deals 0|1 measures a self-played game in the small window instead: the frame times
 // of the card flights with deal recording off or on, the recording's ticks on the window's
 // thread and, with recording on, the encoding time and size of each deal's GIF.
+// --radio ADDRESS plays a stream (an http:// station or a file://) through the radio's stream
+// player during that game, to compare the flights' frames with the radio playing and not.
 #include "app/autopilot.h"
 #include "app/main_window.h"
 #include "presentation/resources/own_resources.h"
 #include "settings/settings_file.h"
 #include "sound/audio_sink_output.h"
 #include "sound/library_player.h"
+#include "sound/stream_player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -106,6 +109,7 @@ struct Options {
     int idleSeconds = 10;
     bool animation = true;
     std::optional<bool> recordDeals;
+    QString radioAddress;
 };
 
 std::optional<int> number(const char* text) {
@@ -121,6 +125,10 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     for (int index = 1; index < argc; ++index) {
         const std::string argument = argv[index];
         if (index + 1 == argc) return std::nullopt;
+        if (argument == "--radio") {
+            options.radioAddress = QString::fromLocal8Bit(argv[++index]);
+            continue;
+        }
         const std::optional<int> value = number(argv[++index]);
         if (!value) return std::nullopt;
         if (argument == "--window-size") {
@@ -304,7 +312,7 @@ void printSpread(const char* label, const std::vector<double>& values) {
 }
 
 // One self-played game in the small window at the settings' flight speed.
-int measureRecordedGame(char** argv, const fs::path& home, bool recordDeals) {
+int measureRecordedGame(char** argv, const fs::path& home, bool recordDeals, const QString& radioAddress) {
     int qtArgc = 1;
     TimingApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Torlin"));
@@ -323,9 +331,19 @@ int measureRecordedGame(char** argv, const fs::path& home, bool recordDeals) {
     });
     poll.start(20);
     const torlin::app::Autopilot autopilot(window, {}, false);
+    torlin::sound::StreamPlayer radio;
+    if (!radioAddress.isEmpty()) {
+        radio.open(radioAddress);
+        radio.setVolume(0.3);
+        radio.play();
+    }
     window.show();
     const Clock::time_point begin = Clock::now();
     const int result = QApplication::exec();
+    if (!radioAddress.isEmpty()) {
+        std::printf("radio %s: played to %.1f s of %.1f s\n", qPrintable(radioAddress), radio.position() / 1000.0,
+                    radio.length() / 1000.0);
+    }
     std::printf("platform %s, client %dx%d, deal recording %s, flight speed %d, game %.1f s\n",
                 qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
                 recordDeals ? "on" : "off", window.settings().cardFlightSpeed, msBetween(begin, Clock::now()) / 1000.0);
@@ -348,7 +366,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N] [--animation 0|1]"
-                     " [--record-deals 0|1]\n";
+                     " [--record-deals 0|1 [--radio ADDRESS]]\n";
         return 2;
     }
     // A display, when there is one, is where the window really paints.
@@ -359,7 +377,7 @@ int main(int argc, char** argv) {
     const fs::path programDir = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path home = prepareHome(programDir, *options);
     if (options->recordDeals) {
-        const int result = measureRecordedGame(argv, home, *options->recordDeals);
+        const int result = measureRecordedGame(argv, home, *options->recordDeals, options->radioAddress);
         fs::remove_all(home);
         return result;
     }

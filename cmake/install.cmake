@@ -9,7 +9,7 @@ set(TORLIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/torlin)
 
 install(TARGETS torlin torlin-sim torlin-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# TorlinOwn.dll is embedded into torlin, so only the other libraries are shipped.
+# TorlinOwn.dll is embedded into torlin, so only the other libraries (and the station list) are shipped.
 get_property(torlin_libraries GLOBAL PROPERTY TORLIN_PACKED_LIBRARIES)
 list(FILTER torlin_libraries EXCLUDE REGEX "/TorlinOwn\\.dll$")
 install(FILES ${torlin_libraries} DESTINATION ${TORLIN_DATA_DESTINATION})

@@ -10,6 +10,8 @@
 #include "app/records_ui/end_of_game_sequence.h"
 #include "app/records_ui/top_ten_window.h"
 #include "app/speed_window.h"
+#include "app/extras_ui/radio_window.h"
+#include "presentation/fonts/font_families.h"
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "engine/names.h"
@@ -96,6 +98,13 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                                   }},
                              options_.programDir);
     table_->hide();
+    radio_ = std::make_unique<RadioService>(options_.programDir);
+    radioWidget_ = new RadioWidget(menu_, own_, *radio_, settings_.languageIndex,
+                                   {.toggle = [this] { toggleRadio(); }, .openWindow = [this] { showRadioWindow(); }});
+    radio_->setChanged([this] { radioWidget_->refresh(); });
+    music_ = std::make_unique<MusicPlayer>(
+        *this, own_,
+        QFont(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex)));
     connect(&startTimer_, &QTimer::timeout, this, [this] {
         ++startTick_;
         update();
@@ -104,7 +113,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     validateClubFiles();
 }
 
-MainWindow::~MainWindow() = default;
+// The radio's state is kept for the next run.
+MainWindow::~MainWindow() { radio_->saveState(); }
 
 QString MainWindow::word(Word row) const { return wordText(row, settings_.languageIndex); }
 
@@ -144,6 +154,8 @@ void MainWindow::leaveStartScreen() {
     startTimer_.stop();
     applyWindowSize();
     showMenu();
+    placeMusicPlayer();
+    radio_->resumeRemembered();
 }
 
 void MainWindow::applyWindowSize() {
@@ -166,6 +178,7 @@ void MainWindow::applyWindowSize() {
     setFixedSize(geometry_.size.clientWidth, geometry_.size.clientHeight);
     centreOnScreen();
     if (!geometry_.gifRecordingAllowed) settings_.saveGamesAsGif = false;
+    placeMusicPlayer();
 }
 
 QSize fullScreenClientSize(QSize available, const QMargins& frame) {
@@ -187,6 +200,7 @@ void MainWindow::centreOnScreen() {
 void MainWindow::showMenu() {
     screen_ = Screen::Menu;
     menu_->showFor(geometry_);
+    radioWidget_->placeFor(menu_->layout(), geometry_.size.scale);
     update();
 }
 
@@ -194,6 +208,7 @@ void MainWindow::applyTexts() {
     setWindowTitle(word(Word::GameName));
     menu_->applyTexts();
     table_->applyTexts();
+    radioWidget_->refresh();
 }
 
 void MainWindow::relayOutMenu() {
@@ -235,6 +250,7 @@ MainWindowEffects MainWindow::optionsEffects() {
                     menu_->restyle();
                 },
             .chooseSpeed = [this] { chooseSpeed(); },
+            .reloadRadioList = [this] { checkRadio(); },
             .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
             .salute = buttonSalute()};
 }
@@ -273,6 +289,42 @@ void MainWindow::showHistory() {
     sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
     const presentation::ResourceLibrary design = openDesignLibrary();
     HistoryWindow(this, recordsContext(design), historyBrowsing_).exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Radio and music
+
+void MainWindow::startOnlineExtras(const std::string& webServer) {
+    radio_->setWebServer(webServer);
+    checkRadio();
+    music_->load(webServer, [this] { placeMusicPlayer(); });
+}
+
+void MainWindow::checkRadio() {
+    radio_->check(settings_.radioListFromServerFirst ? radio::StationListSource::Server
+                                                     : radio::StationListSource::Disk);
+}
+
+bool MainWindow::radioUsable() {
+    if (radio_->available()) return true;
+    notifier_.showAttention({std::string(words::text(Word::CantFind, settings_.languageIndex)) +
+                             std::string(radio::diskStationListName) + " + " + std::string(radio::radioLibraryName)});
+    return false;
+}
+
+void MainWindow::toggleRadio() {
+    if (radioUsable()) radio_->togglePlaying();
+}
+
+void MainWindow::showRadioWindow() {
+    if (screen_ == Screen::Start || !radioUsable()) return;
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    RadioWindow(this, recordsContext(design), *radio_).exec();
+    radioWidget_->refresh();
+}
+
+void MainWindow::placeMusicPlayer() {
+    music_->placeFor(geometry_.size.clientHeight, geometry_.size.scale, screen_ != Screen::Start);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -553,10 +605,10 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
-    // Help, About, the radio and the chat come with their own windows.
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) {
-        menu.addAction(word(row))->setEnabled(false);
-    }
+    // Help, About and the chat come with their own windows.
+    for (Word row : {Word::Help, Word::About}) menu.addAction(word(row))->setEnabled(false);
+    connect(menu.addAction(word(Word::Radio)), &QAction::triggered, this, &MainWindow::showRadioWindow);
+    menu.addAction(word(Word::Chat))->setEnabled(false);
     menu.exec(event->globalPos());
 }
 

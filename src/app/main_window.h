@@ -3,6 +3,9 @@
 #include "app/app_options.h"
 #include "app/club_session.h"
 #include "app/cursor_resources.h"
+#include "app/extras_ui/music_player.h"
+#include "app/extras_ui/radio_service.h"
+#include "app/extras_ui/radio_widget.h"
 #include "app/lan_session.h"
 #include "app/login_window.h"
 #include "app/menu_screen.h"
@@ -77,6 +80,13 @@ public:
     void applyTexts();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
     void setResourceDownloader(ResourceDownloader* downloader) { downloader_ = downloader; }
+    // Checks the radio and fetches the MP3 playlist from the web server's root ("" for none).
+    void startOnlineExtras(const std::string& webServer);
+    RadioService& radio() { return *radio_; }
+    RadioWidget* radioWidget() const { return radioWidget_; }
+    MusicPlayer& musicPlayer() { return *music_; }
+    // The context menu's "Radio"; without the radio the attention window says what is missing.
+    void showRadioWindow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -123,6 +133,10 @@ private:
     MainWindowEffects optionsEffects();
     // The menu laid out again after a change of its look or size.
     void relayOutMenu();
+    void checkRadio();
+    void toggleRadio();
+    bool radioUsable();
+    void placeMusicPlayer();
 
     AppOptions options_;
     records::ClubValidation clubCheck_;
@@ -147,6 +161,9 @@ private:
     ResourceDownloader* downloader_ = nullptr;
     int optionsTab_ = 0;
     std::function<void()> showSupport_;
+    std::unique_ptr<RadioService> radio_;
+    RadioWidget* radioWidget_ = nullptr;
+    std::unique_ptr<MusicPlayer> music_;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

@@ -47,6 +47,7 @@ public:
     presentation::MenuDecorations& decorations() { return decorations_; }
     MenuCalendar& calendar() { return calendar_; }
     MenuGifts& gifts() { return gifts_; }
+    const presentation::MainMenuLayout& layout() const { return layout_; }
 
     // Lays the menu out for the window and shows it.
     void showFor(const presentation::WindowGeometry& geometry);

@@ -224,6 +224,7 @@ protected:
                     calls_.push_back("chooseSpeed");
                     settings_.cardFlightSpeed = 6;
                 },
+            .reloadRadioList = record("reloadRadioList"),
             .playEffect = [this](std::string_view name) { sounds_.emplace_back(name); },
             .salute = {}};
         OptionsServices services{.programDir = programDir_,

@@ -12,6 +12,7 @@ set(expected
   share/torlin/QimCards06A.dll share/torlin/QimCards06B.dll share/torlin/QimCards06C.dll
   share/torlin/QimBackG03.dll share/torlin/QimCVoice3.dll share/torlin/QimCGraph1.dll
   share/torlin/QimCalendar01.dll
+  share/torlin/QimRadio02.dll share/torlin/QimRadio.rad
   share/torlin/templates/Torlin.clb share/torlin/templates/Torlin.net
   share/applications/torlin.desktop
   share/metainfo/torlin.metainfo.xml

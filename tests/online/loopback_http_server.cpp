@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace torlin::fixture {
 
@@ -43,6 +46,18 @@ std::string headerValue(const std::string& head, const std::string& name) {
     if (at == std::string::npos) return {};
     const std::size_t start = at + name.size() + 4;
     return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// The first and last byte of "bytes=first-last" or "bytes=first-" within a body of `size`.
+std::optional<std::pair<std::size_t, std::size_t>> byteRange(const std::string& header, std::size_t size) {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    char dash = 0;
+    std::istringstream in(header.starts_with("bytes=") ? header.substr(6) : std::string());
+    if (!(in >> first >> dash) || dash != '-' || first >= size) return std::nullopt;
+    if (!(in >> last) || last >= size) last = size - 1;
+    if (last < first) return std::nullopt;
+    return std::pair{first, last};
 }
 
 }  // namespace
@@ -101,8 +116,13 @@ void LoopbackHttpServer::answer(int connection) {
         userAgents_.push_back(headerValue(head, "User-Agent"));
         if (const auto found = replies_.find(path); found != replies_.end()) reply = found->second;
     }
+    // A media player asks for pieces of a track ("Range: bytes=first-last"): it gets exactly them.
+    if (const auto range = byteRange(headerValue(head, "Range"), reply.body.size()); range && reply.status == 200) {
+        reply.status = 206;
+        reply.body = reply.body.substr(range->first, range->second - range->first + 1);
+    }
     sendAll(connection, "HTTP/1.1 " + std::to_string(reply.status) + " Reply\r\nContent-Length: " +
-                            std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
+                            std::to_string(reply.body.size()) + "\r\nAccept-Ranges: bytes\r\nConnection: close\r\n\r\n");
     sendAll(connection, std::string_view(reply.body).substr(0, reply.bytesSent));
     // Held open until the client gives up or the server stops.
     while (reply.stallAfterSending && !stopping_) {

@@ -49,9 +49,10 @@ QWidget* OptionsWindow::librariesTab() {
         orderChoices->addWidget(radio);
     }
     options::check(radioOrder_, settings_.radioListFromServerFirst ? 0 : 1);
-    // The radio list is read again when the radio comes.
-    connect(radioOrder_, &QButtonGroup::idClicked, this,
-            [this](int item) { settings_.radioListFromServerFirst = item == 0; });
+    connect(radioOrder_, &QButtonGroup::idClicked, this, [this](int item) {
+        settings_.radioListFromServerFirst = item == 0;
+        if (effects_.reloadRadioList) effects_.reloadRadioList();
+    });
     layout->addWidget(order);
     layout->addStretch(1);
     return tab;

@@ -33,6 +33,11 @@ ResourceSet advertPictures();
 
 // The calendar library: the page, the zodiac signs, the Eastern years and the holidays.
 ResourceSet calendarPictures();
+// The radio library: on/off and volume pictures, the logo frame and every station's logo.
+ResourceSet radioLibrary();
+// The menu's radio on its shelf with its three state lights, and the MP3 player's buttons.
+ResourceSet radioShelf();
+ResourceSet musicPlayerButtons();
 
 // The design library: the second main-menu background and the click salute.
 ResourceSet lilacBackground();
