@@ -18,15 +18,16 @@ CurlResourceDownloader::~CurlResourceDownloader() {
     }
 }
 
-void CurlResourceDownloader::fetch(const QString& fileName, Progress progress, Done done) {
+void CurlResourceDownloader::fetchAs(const QString& fileName, const QString& savedAs, Progress progress, Done done) {
     const std::string name = fileName.toStdString();
-    if (!online::isResourceFileName(name)) {
+    const std::string localName = savedAs.toStdString();
+    if (!online::isResourceFileName(name) || !online::isResourceFileName(localName)) {
         // Still answered later, as every fetch is, never from inside this call.
         QMetaObject::invokeMethod(this, [done] { done(false); }, Qt::QueuedConnection);
         return;
     }
     const std::string url = online::resourceDownloadUrl(webServer_, name);
-    const std::filesystem::path target = targetFolder_ / name;
+    const std::filesystem::path target = targetFolder_ / localName;
     runOnWorker([this, url, target, progress, done] {
         std::int64_t reported = -1;
         const auto report = [this, &progress, &reported](std::int64_t received, std::int64_t total) {

@@ -25,7 +25,7 @@ public:
     // Stops the running downloads and waits for their threads; their callbacks are not called.
     ~CurlResourceDownloader() override;
 
-    void fetch(const QString& fileName, Progress progress, Done done) override;
+    void fetchAs(const QString& fileName, const QString& savedAs, Progress progress, Done done) override;
     void fetchPage(const std::string& address, PageDone done) override;
     std::string serverAddress() const override { return webServer_; }
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         torlin::online::webServerAddress(window.settings().worldTopTenAddress),
         torlin::storage::sharedFolder(options.programDir));
     window.setResourceDownloader(&downloader);
-    window.startOnlineExtras(torlin::online::webServerAddress(window.settings().worldTopTenAddress));
+    window.startOnlineExtras();
     std::optional<torlin::app::Autopilot> autopilot;
     if (options.selfPlay) autopilot.emplace(window, options.screenshotDir, false);
     window.show();

@@ -294,10 +294,10 @@ void MainWindow::showHistory() {
 // ---------------------------------------------------------------------------------------------
 // Radio and music
 
-void MainWindow::startOnlineExtras(const std::string& webServer) {
-    radio_->setWebServer(webServer);
+void MainWindow::startOnlineExtras() {
+    radio_->setWebServer(downloader_);
     checkRadio();
-    music_->load(webServer, [this] { placeMusicPlayer(); });
+    music_->load(downloader_, [this] { placeMusicPlayer(); });
 }
 
 void MainWindow::checkRadio() {

@@ -80,8 +80,9 @@ public:
     void applyTexts();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
     void setResourceDownloader(ResourceDownloader* downloader) { downloader_ = downloader; }
-    // Checks the radio and fetches the MP3 playlist from the web server's root ("" for none).
-    void startOnlineExtras(const std::string& webServer);
+    // Checks the radio and fetches the MP3 playlist through the downloader set before; without
+    // one the server's station list and the playlist are missing.
+    void startOnlineExtras();
     RadioService& radio() { return *radio_; }
     RadioWidget* radioWidget() const { return radioWidget_; }
     MusicPlayer& musicPlayer() { return *music_; }

@@ -20,7 +20,11 @@ public:
     using PageDone = std::function<void(std::optional<std::string> text)>;
 
     virtual ~ResourceDownloader() = default;
-    virtual void fetch(const QString& fileName, Progress progress, Done done) = 0;
+    void fetch(const QString& fileName, Progress progress, Done done) {
+        fetchAs(fileName, fileName, std::move(progress), std::move(done));
+    }
+    // The file `fileName` of the server's download folder, saved as `savedAs`.
+    virtual void fetchAs(const QString& fileName, const QString& savedAs, Progress progress, Done done) = 0;
     // A page's or a picture's whole text, from its full address.
     virtual void fetchPage(const std::string& address, PageDone done) = 0;
     // The server's root address, with its trailing "/".

@@ -267,7 +267,7 @@ TEST(LanLogin, AddressesAreCheckedByTheirDotsAndGroups) {
 // Keeps each page request; the test answers them when it likes.
 class FakeWebServer final : public ResourceDownloader {
 public:
-    void fetch(const QString&, Progress, Done done) override { done(false); }
+    void fetchAs(const QString&, const QString&, Progress, Done done) override { done(false); }
     void fetchPage(const std::string& address, PageDone done) override {
         paths.push_back(address);
         pending.push_back(std::move(done));

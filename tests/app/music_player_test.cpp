@@ -1,3 +1,4 @@
+#include "app/curl_resource_downloader.h"
 #include "app/extras_ui/music_player.h"
 #include "online/loopback_http_server.h"
 #include "presentation/catalogue/pictures.h"
@@ -5,6 +6,7 @@
 #include "sound/test_mp3.h"
 #include "support/window_tests.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
@@ -44,7 +46,7 @@ protected:
             return pick;
         });
         bool loaded = false;
-        player->load(server_.address(), [&loaded] { loaded = true; });
+        player->load(&web_, [&loaded] { loaded = true; });
         EXPECT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }, Patience));
         return player;
     }
@@ -66,6 +68,8 @@ protected:
     presentation::ResourceLibrary own_ = presentation::ResourceLibrary::fromMemory(presentation::ownResourceBytes());
     QWidget window_;
     fixture::LoopbackHttpServer server_;
+    QTemporaryDir downloads_;
+    CurlResourceDownloader web_{server_.address(), downloads_.path().toStdString()};
     std::deque<std::size_t> picks_;
 };
 

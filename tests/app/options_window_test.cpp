@@ -74,7 +74,7 @@ public:
 // Keeps the requests; the test decides when and how each ends.
 class FakeDownloader final : public ResourceDownloader {
 public:
-    void fetch(const QString& fileName, Progress progress, Done done) override {
+    void fetchAs(const QString& fileName, const QString&, Progress progress, Done done) override {
         requested.push_back(fileName);
         progress_ = std::move(progress);
         done_ = std::move(done);

@@ -1,3 +1,4 @@
+#include "app/curl_resource_downloader.h"
 #include "app/extras_ui/radio_service.h"
 #include "app/extras_ui/radio_widget.h"
 #include "app/extras_ui/radio_window.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +48,14 @@ protected:
         server_.serve("/one.mp3", {.body = *broadcast_});
         server_.serve("/two.mp3", {.body = *broadcast_});
         server_.serve("/three.mp3", {.body = *broadcast_});
+        // Libraries are looked for in the current folder and its parent too: only the test's own count.
+        startedIn_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(program_.string()));
+    }
+
+    void TearDown() override {
+        QDir::setCurrent(startedIn_);
+        WindowTest::TearDown();
     }
 
     fs::path shared() const { return programDir() / "shared"; }
@@ -91,6 +101,13 @@ protected:
     int language_ = 0;
     fs::path program_;
     fixture::LoopbackHttpServer server_;
+    QString startedIn_;
+    std::optional<CurlResourceDownloader> web_;
+    // The program's downloader on a server, saving beside the program folder.
+    ResourceDownloader* web(const std::string& server) {
+        web_.emplace(server, shared());
+        return &*web_;
+    }
 };
 
 std::string* RadioTest::broadcast_ = nullptr;
@@ -162,7 +179,7 @@ TEST_F(RadioTest, WithTheServerAsSourceAndNoNetworkTheRadioIsUnavailable) {
     writeShared("QimRadio.rad", stationList());
     writeShared("QimRadio.ini", "Loop One\r\nx\r\nRussian Federation\r\nL\r\n1\r\n50\r\n0\r\n");
     RadioService radio(program_);
-    radio.setWebServer(fixture::refusingAddress());
+    radio.setWebServer(web(fixture::refusingAddress()));
     checkAndWait(radio, radio::StationListSource::Server);
     EXPECT_FALSE(radio.available());
     EXPECT_FALSE(radio.state().playing);
@@ -183,7 +200,7 @@ TEST_F(RadioTest, TheServersListIsFetchedAsQimRadioSer) {
     installLibrary();
     server_.serve("/downloads/vezer/cards/QimRadio.rad", {.body = stationList()});
     RadioService radio(program_);
-    radio.setWebServer(server_.address());
+    radio.setWebServer(web(server_.address()));
     checkAndWait(radio, radio::StationListSource::Server);
     EXPECT_TRUE(radio.available());
     EXPECT_EQ(storage::readWholeFile(shared() / "QimRadio.ser"), stationList());
@@ -271,7 +288,8 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
     }
     server_.serve("/musik/_playlist.html", {.body = playlist});
     window->show();
-    window->startOnlineExtras(server_.address());
+    window->setResourceDownloader(web(server_.address()));
+    window->startOnlineExtras();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking() && window->musicPlayer().active(); }, Patience));
     EXPECT_FALSE(window->radio().stream().playing());
     // Nothing of the player shows on the start picture.
@@ -302,7 +320,8 @@ TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
     auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
     window->settings().radioListFromServerFirst = true;
     window->show();
-    window->startOnlineExtras(fixture::refusingAddress());
+    window->setResourceDownloader(web(fixture::refusingAddress()));
+    window->startOnlineExtras();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
     EXPECT_FALSE(window->radio().available());
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
@@ -330,7 +349,7 @@ TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
     window->settings().radioListFromServerFirst = false;
     window->settings().windowSize = 4;
     window->show();
-    window->startOnlineExtras("");
+    window->startOnlineExtras();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
     EXPECT_STREQ(window->radioWidget()->lightShown(), "GRadioB");

@@ -1,12 +1,11 @@
 #include "app/extras_ui/music_player.h"
 
-#include "online/resource_download.h"
 #include "presentation/catalogue/pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRandomGenerator>
-#include <QThread>
 
 namespace torlin::app {
 
@@ -70,36 +69,20 @@ MusicPlayer::MusicPlayer(QWidget& window, const presentation::ResourceLibrary& o
     connect(&endCheck_, &QTimer::timeout, this, &MusicPlayer::checkEnd);
 }
 
-MusicPlayer::~MusicPlayer() {
-    stopping_ = true;
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-    }
-}
-
-void MusicPlayer::load(std::string webServer, std::function<void()> loaded) {
-    if (worker_ != nullptr) return;
-    webServer_ = std::move(webServer);
+void MusicPlayer::load(ResourceDownloader* webServer, std::function<void()> loaded) {
     loaded_ = std::move(loaded);
-    if (webServer_.empty()) {
+    if (webServer == nullptr) {
         QMetaObject::invokeMethod(this, [this] { finishLoad(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
-    const std::string url = webServer_ + std::string(playlist::playlistPath);
-    worker_ = QThread::create([this, url] {
-        auto page = online::fetch(url, [this](std::int64_t, std::int64_t) { return !stopping_.load(); });
-        QMetaObject::invokeMethod(this, [this, page = std::move(page)] { finishLoad(page); }, Qt::QueuedConnection);
+    webServer_ = webServer->serverAddress();
+    const QPointer<MusicPlayer> player(this);
+    webServer->fetchPage(webServer_ + std::string(playlist::playlistPath), [player](std::optional<std::string> page) {
+        if (player) player->finishLoad(std::move(page));
     });
-    worker_->start();
 }
 
 void MusicPlayer::finishLoad(std::optional<std::string> page) {
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-    }
     tracks_ = page ? playlist::parsePlaylist(*page, webServer_ + std::string(playlist::trackFolder))
                    : std::vector<playlist::Track>{};
     if (active()) {

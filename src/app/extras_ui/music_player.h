@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/resource_downloader.h"
 #include "extras/playlist/playlist.h"
 #include "presentation/resources/resource_library.h"
 #include "sound/stream_player.h"
@@ -9,13 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QThread;
 
 namespace torlin::app {
 
@@ -37,7 +36,7 @@ private:
     bool pressed_ = false;
 };
 
-// The MP3 player: the playlist fetched from the web server at start-up on a worker thread,
+// The MP3 player: the playlist fetched from the web server at start-up by the program's downloader,
 // three buttons at the bottom left of the window, and a check for the end of a track.
 class MusicPlayer final : public QObject {
 public:
@@ -46,11 +45,10 @@ public:
     // `numberFont` writes the volume over its button.
     MusicPlayer(QWidget& window, const presentation::ResourceLibrary& own, QFont numberFont,
                 RandomTrack randomTrack = {});
-    ~MusicPlayer() override;
 
-    // Fetches the playlist from the server's root (with a trailing "/"; "" for none). `loaded`
-    // comes on the UI thread when it is there or has failed.
-    void load(std::string webServer, std::function<void()> loaded = {});
+    // Fetches the playlist from the web server (none: no playlist). `loaded` comes on the UI
+    // thread when it is there or has failed.
+    void load(ResourceDownloader* webServer, std::function<void()> loaded = {});
     // The buttons for the window's scale; shown once the start screen is gone.
     void placeFor(int clientHeight, double scale, bool startScreenGone);
 
@@ -86,8 +84,6 @@ private:
     sound::StreamPlayer stream_;
     std::array<PlayerButton*, 3> buttons_{};
     QTimer endCheck_;
-    QThread* worker_ = nullptr;
-    std::atomic<bool> stopping_{false};
     std::function<void()> loaded_;
 };
 

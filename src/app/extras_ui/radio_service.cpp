@@ -1,10 +1,9 @@
 #include "app/extras_ui/radio_service.h"
 
-#include "online/resource_download.h"
 #include "storage/atomic_file.h"
 #include "storage/data_folders.h"
 
-#include <QThread>
+#include <QPointer>
 
 namespace torlin::app {
 
@@ -25,42 +24,31 @@ RadioService::RadioService(fs::path programDir)
     : programDir_(std::move(programDir)),
       pictures_(presentation::ResourceLibrary::openByName(radio::radioLibraryName, programDir_)) {}
 
-RadioService::~RadioService() {
-    stopping_ = true;
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-    }
-}
-
 void RadioService::check(radio::StationListSource source, std::function<void()> done) {
     // A check already under way answers for the new source too once it is done.
     source_ = source;
     checked_ = std::move(done);
-    if (worker_ != nullptr) return;
+    if (checking_) return;
     // Opened again: the options window may have fetched the library since.
     pictures_ = presentation::ResourceLibrary::openByName(radio::radioLibraryName, programDir_);
     if (source != radio::StationListSource::Server) {
         finishCheck(false);
         return;
     }
-    const std::string url = webServer_.empty() ? std::string() : online::resourceDownloadUrl(webServer_, radio::diskStationListName);
-    const fs::path target = storage::sharedFolder(programDir_) / radio::serverStationListName;
-    worker_ = QThread::create([this, url, target] {
-        const bool ok = !url.empty() && online::downloadToFile(url, target, [this](std::int64_t, std::int64_t) {
-            return !stopping_.load();
-        });
-        QMetaObject::invokeMethod(this, [this, ok] { finishCheck(ok); }, Qt::QueuedConnection);
-    });
-    worker_->start();
+    if (webServer_ == nullptr) {
+        finishCheck(false);
+        return;
+    }
+    checking_ = true;
+    const QPointer<RadioService> service(this);
+    webServer_->fetchAs(QString::fromLatin1(radio::diskStationListName), QString::fromLatin1(radio::serverStationListName),
+                        {}, [service](bool downloaded) {
+                            if (service) service->finishCheck(downloaded);
+                        });
 }
 
 void RadioService::finishCheck(bool downloaded) {
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
-    }
+    checking_ = false;
     const radio::RadioCheck found{.libraryFound = pictures_.isOpen(),
                                   .source = source_,
                                   .downloaded = downloaded,

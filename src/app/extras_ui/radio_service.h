@@ -1,35 +1,32 @@
 #pragma once
 
+#include "app/resource_downloader.h"
 #include "extras/radio/radio_state.h"
 #include "extras/radio/station_list.h"
 #include "presentation/resources/resource_library.h"
 #include "sound/stream_player.h"
 
 #include <QObject>
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-class QThread;
-
 namespace torlin::app {
 
 // The internet radio of the program: whether it can play, the remembered state, the station
-// lists and the one stream. The station list from the server is fetched on a worker thread;
-// everything else runs on the UI thread.
+// lists and the one stream. The station list from the server is fetched by the program's
+// downloader; everything else runs on the UI thread.
 class RadioService final : public QObject {
 public:
     explicit RadioService(std::filesystem::path programDir);
-    ~RadioService() override;
 
-    // The server's root, with a trailing "/", that the station list comes from; none by default.
-    void setWebServer(std::string webServer) { webServer_ = std::move(webServer); }
+    // Where the server's station list comes from; without one the server's list is missing.
+    void setWebServer(ResourceDownloader* webServer) { webServer_ = webServer; }
     // Finds the picture library and the station list of the source, fetching the server's
     // list as "QimRadio.ser"; then reads the remembered state. `done` comes on the UI thread.
     void check(radio::StationListSource source, std::function<void()> done = {});
-    bool checking() const { return worker_ != nullptr; }
+    bool checking() const { return checking_; }
     bool available() const { return available_; }
     const radio::RadioState& state() const { return state_; }
     const presentation::ResourceLibrary& pictures() const { return pictures_; }
@@ -61,7 +58,8 @@ private:
     std::filesystem::path stationListPath() const;
 
     std::filesystem::path programDir_;
-    std::string webServer_;
+    ResourceDownloader* webServer_ = nullptr;
+    bool checking_ = false;
     radio::StationListSource source_ = radio::StationListSource::Server;
     presentation::ResourceLibrary pictures_;
     radio::RadioState state_;
@@ -69,8 +67,6 @@ private:
     bool stateRead_ = false;
     bool resumeWhenChecked_ = false;
     sound::StreamPlayer stream_;
-    QThread* worker_ = nullptr;
-    std::atomic<bool> stopping_{false};
     std::function<void()> checked_;
     std::function<void()> changed_;
     std::function<void()> beforeResume_;
