@@ -1,5 +1,7 @@
 #include "server/http_front.h"
 
+#include "server/byte_range.h"
+
 #include "server/reply_writer.h"
 #include "server/server_log.h"
 
@@ -120,6 +122,82 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     addPendingConnection(socket);
 }
 
+namespace {
+
+// Sends a file to one client a piece at a time, as its socket drains, so that the bytes
+// waiting in the process for any one client stay below two pieces.
+class FileSender final : public QObject {
+public:
+    static constexpr qint64 PieceBytes = 64 * 1024;
+
+    // Sends `length` bytes of the file from where it stands.
+    FileSender(QTcpSocket* socket, std::unique_ptr<QFile> file, qint64 length, std::function<void()> finished)
+        : QObject(socket), socket_(socket), file_(std::move(file)), left_(length), finished_(std::move(finished)) {
+        connect(socket, &QTcpSocket::bytesWritten, this, &FileSender::sendMore);
+    }
+
+    void sendMore() {
+        while (socket_->bytesToWrite() < PieceBytes && left_ > 0) {
+            const QByteArray piece = file_->read(std::min(PieceBytes, left_));
+            if (piece.isEmpty()) {  // the file went away: the promised length cannot be kept
+                socket_->abort();
+                return;
+            }
+            socket_->write(piece);
+            left_ -= piece.size();
+        }
+        if (left_ == 0) {
+            finished_();
+            deleteLater();
+        }
+    }
+
+private:
+    QTcpSocket* socket_;
+    std::unique_ptr<QFile> file_;
+    qint64 left_;
+    std::function<void()> finished_;
+};
+
+QByteArray contentRange(const RangeRequest& range, qint64 size) {
+    const QByteArray whole = "/" + QByteArray::number(size);
+    if (range.kind == RangeRequest::Kind::Unsatisfiable) return "bytes *" + whole;
+    return "bytes " + QByteArray::number(range.first) + "-" + QByteArray::number(range.first + range.length - 1) + whole;
+}
+
+// The status line and headers of a file or a part of it; the body follows.
+void writeHead(QHttpServerResponder& responder, const RangeRequest& range, qint64 size, const QByteArray& mimeType) {
+    const bool part = range.kind == RangeRequest::Kind::Part;
+    responder.writeStatusLine(part ? QHttpServerResponder::StatusCode::PartialContent
+                                   : QHttpServerResponder::StatusCode::Ok);
+    responder.writeHeader("Content-Type", mimeType);
+    responder.writeHeader("Accept-Ranges", "bytes");
+    if (part) responder.writeHeader("Content-Range", contentRange(range, size));
+    responder.writeHeader("Content-Length", QByteArray::number(part ? range.length : size));
+}
+
+// The answer to a range beyond the end of the file.
+int refuseRange(QHttpServerResponder& responder, const RangeRequest& range, qint64 size) {
+    responder.writeStatusLine(QHttpServerResponder::StatusCode::RequestRangeNotSatisfiable);
+    responder.writeHeader("Content-Range", contentRange(range, size));
+    responder.writeHeader("Content-Length", "0");
+    responder.writeBody(QByteArray());
+    return 416;
+}
+
+// A page held in memory, whole or the part its Range header asks for; returns the status sent.
+int sendBody(const Page& page, const QByteArray& rangeHeader, QHttpServerResponder& responder) {
+    const qint64 size = page.body.size();
+    const RangeRequest range = byteRangeOf(rangeHeader, size);
+    if (range.kind == RangeRequest::Kind::Unsatisfiable) return refuseRange(responder, range, size);
+    writeHead(responder, range, size, page.mimeType);
+    const bool part = range.kind == RangeRequest::Kind::Part;
+    responder.writeBody(part ? page.body.mid(range.first, range.length) : page.body);
+    return part ? 206 : 200;
+}
+
+}  // namespace
+
 HttpFront::HttpFront(Store& store, WorkerPool::OpenStore openStore, ServiceSettings services, PageSettings pages,
                      ServicePaths paths, HttpLimits limits, QObject* parent)
     : QObject(parent),
@@ -150,14 +228,15 @@ HttpFront::HttpFront(Store& store, WorkerPool::OpenStore openStore, ServiceSetti
             return;
         }
         const Page page = answerGet(request.url().path(), request.remoteAddress().toString(), pages_);
+        int status = page.status;
         if (page.status == 200 && !page.streamedFile.isEmpty()) {
-            sendFile(page, std::move(responder));
+            status = sendFile(page, request.value("Range"), std::move(responder));
         } else if (page.status == 200) {
-            responder.write(page.body, page.mimeType);
+            status = sendBody(page, request.value("Range"), responder);
         } else {
             responder.write(QHttpServerResponder::StatusCode::NotFound);
         }
-        logRequest(describe(request), u"page", page.status, timer);
+        logRequest(describe(request), u"page", status, timer);
     });
 }
 
@@ -166,58 +245,30 @@ HttpFront::~HttpFront() {
     workers_.reset();
 }
 
-namespace {
-
-// Sends a file to one client a piece at a time, as its socket drains, so that the bytes
-// waiting in the process for any one client stay below two pieces.
-class FileSender final : public QObject {
-public:
-    static constexpr qint64 PieceBytes = 64 * 1024;
-
-    FileSender(QTcpSocket* socket, std::unique_ptr<QFile> file, std::function<void()> finished)
-        : QObject(socket), socket_(socket), file_(std::move(file)), finished_(std::move(finished)) {
-        connect(socket, &QTcpSocket::bytesWritten, this, &FileSender::sendMore);
-    }
-
-    void sendMore() {
-        while (socket_->bytesToWrite() < PieceBytes && !file_->atEnd()) {
-            const QByteArray piece = file_->read(PieceBytes);
-            if (piece.isEmpty()) {  // the file went away: the promised length cannot be kept
-                socket_->abort();
-                return;
-            }
-            socket_->write(piece);
-        }
-        if (file_->atEnd()) {
-            finished_();
-            deleteLater();
-        }
-    }
-
-private:
-    QTcpSocket* socket_;
-    std::unique_ptr<QFile> file_;
-    std::function<void()> finished_;
-};
-
-}  // namespace
-
-void HttpFront::sendFile(const Page& page, QHttpServerResponder&& responder) {
+int HttpFront::sendFile(const Page& page, const QByteArray& rangeHeader, QHttpServerResponder&& responder) {
     auto file = std::make_unique<QFile>(page.streamedFile);
     if (!file->open(QIODevice::ReadOnly)) {
         responder.write(QHttpServerResponder::StatusCode::NotFound);
-        return;
+        return 404;
+    }
+    const qint64 size = file->size();
+    const RangeRequest range = byteRangeOf(rangeHeader, size);
+    if (range.kind == RangeRequest::Kind::Unsatisfiable) return refuseRange(responder, range, size);
+    const bool part = range.kind == RangeRequest::Kind::Part;
+    if (part && !file->seek(range.first)) {
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+        return 404;
     }
     QTcpSocket* socket = responder.socket();
-    responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
-    responder.writeHeader("Content-Type", page.mimeType);
-    responder.writeHeader("Content-Length", QByteArray::number(file->size()));
+    writeHead(responder, range, size, page.mimeType);
     responder.writeBody(QByteArray());
     // Another request on this connection before the file is sent would be answered in the
     // middle of it: the guard closes such a connection, as while a worker answers.
     tcp_->setSending(socket, true);
-    auto* sender = new FileSender(socket, std::move(file), [this, socket] { tcp_->setSending(socket, false); });
+    auto* sender = new FileSender(socket, std::move(file), part ? range.length : size,
+                                  [this, socket] { tcp_->setSending(socket, false); });
     sender->sendMore();
+    return part ? 206 : 200;
 }
 
 bool HttpFront::listen(const QHostAddress& address, quint16 port) {

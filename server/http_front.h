@@ -90,7 +90,9 @@ private:
     void answerFromWorker(Service service, std::string body, const QHttpServerRequest& request,
                           QHttpServerResponder&& responder);
     void finish(quint64 job, const Reply& reply);
-    void sendFile(const Page& page, QHttpServerResponder&& responder);
+    // A file sent from the disk, whole or the part its Range header asks for; returns the
+    // status sent.
+    int sendFile(const Page& page, const QByteArray& rangeHeader, QHttpServerResponder&& responder);
 
     Store& store_;
     const ServiceSettings services_;

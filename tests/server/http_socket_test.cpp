@@ -276,6 +276,53 @@ TEST_F(HttpSocketTest, LargeFilesAreSentAsTheClientsReadThem) {
     EXPECT_TRUE(whole.body == library.toStdString()) << "a reader gets the file byte for byte beside them";
 }
 
+// Media players ask for the part of a track they still need.
+TEST_F(HttpSocketTest, ATrackOrALibraryIsSentInTheByteRangeAsked) {
+    QByteArray large(200'000, Qt::Uninitialized);
+    for (qsizetype at = 0; at < large.size(); ++at) large[at] = static_cast<char>((at * 131) >> 3);
+    const QByteArray small = QByteArrayLiteral("ID3 a short track");
+    ASSERT_TRUE(QDir(pages_.dataDir).mkpath(QStringLiteral("musik")));
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("musik/Long~Track.mp3"), large},
+                                      std::pair{QStringLiteral("musik/Short~Track.mp3"), small}}) {
+        QFile file(QDir(pages_.dataDir).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    start();
+    const struct {
+        QByteArray path;
+        const QByteArray* file;
+        QByteArray range;
+        int status;
+        qsizetype first;
+        qsizetype length;
+    } cases[] = {
+        {"/musik/Long~Track.mp3", &large, "bytes=100000-100099", 206, 100'000, 100},
+        {"/musik/Long~Track.mp3", &large, "bytes=150000-", 206, 150'000, 50'000},
+        {"/musik/Long~Track.mp3", &large, "bytes=-10", 206, 199'990, 10},
+        {"/musik/Long~Track.mp3", &large, "bytes=199999-300000", 206, 199'999, 1},
+        {"/musik/Long~Track.mp3", &large, "bytes=1-2,5-6", 200, 0, 200'000},
+        {"/musik/Long~Track.mp3", &large, "bytes=200000-", 416, 0, 0},
+        {"/musik/Short~Track.mp3", &small, "bytes=4-", 206, 4, small.size() - 4},
+        {"/musik/Short~Track.mp3", &small, "bytes=9-3", 200, 0, small.size()},
+        {"/musik/Short~Track.mp3", &small, "bytes=99-", 416, 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.toStdString() + " " + each.range.toStdString());
+        const HttpReply reply = http(port_, "GET", each.path, {}, "Range: " + each.range + "\r\n");
+        EXPECT_EQ(reply.status, each.status);
+        EXPECT_TRUE(reply.body == each.file->mid(each.first, each.length).toStdString());
+        const QByteArray size = "/" + QByteArray::number(each.file->size());
+        if (each.status == 206) {
+            EXPECT_TRUE(reply.head.contains("Content-Range: bytes " + QByteArray::number(each.first) + "-" +
+                                            QByteArray::number(each.first + each.length - 1) + size));
+        }
+        if (each.status == 416) {
+            EXPECT_TRUE(reply.head.contains("Content-Range: bytes *" + size));
+        }
+    }
+}
+
 // The server closes a connection silent for 30 s; the same rule in milliseconds here.
 TEST_F(HttpSocketTest, ConnectionsThatStaySilentAreClosed) {
     HttpLimits limits;

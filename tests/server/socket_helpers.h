@@ -58,6 +58,7 @@ inline quint16 freePortRange(int count) {
 struct HttpReply {
     int status = 0;  // 0: no reply (connection closed or timed out)
     std::string body;
+    QByteArray head;  // the status line and the headers
 };
 
 inline HttpReply parseHttpReply(const QByteArray& bytes) {
@@ -66,6 +67,7 @@ inline HttpReply parseHttpReply(const QByteArray& bytes) {
     if (!bytes.startsWith("HTTP/1.1 ") || headEnd < 0) return reply;
     reply.status = bytes.mid(9, 3).toInt();
     reply.body = bytes.mid(headEnd + 4).toStdString();
+    reply.head = bytes.left(headEnd);
     return reply;
 }
 
@@ -81,9 +83,10 @@ inline bool replyComplete(const QByteArray& received) {
     return received.size() >= headEnd + 4 + length;
 }
 
+// `headers`: further header lines, each ending in CR LF.
 inline QByteArray httpRequest(const QByteArray& method, const QByteArray& path, const std::string& body,
-                              bool keepAlive = false) {
-    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: IodhhUysvTwks\r\n";
+                              bool keepAlive = false, const QByteArray& headers = {}) {
+    QByteArray request = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: IodhhUysvTwks\r\n" + headers;
     if (!keepAlive) request += "Connection: close\r\n";
     if (method == "POST") {
         request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
@@ -93,14 +96,15 @@ inline QByteArray httpRequest(const QByteArray& method, const QByteArray& path, 
 }
 
 // One request on its own connection, as the client's HTTP library sends it.
-inline HttpReply http(quint16 port, const QByteArray& method, const QByteArray& path, const std::string& body = {}) {
+inline HttpReply http(quint16 port, const QByteArray& method, const QByteArray& path, const std::string& body = {},
+                      const QByteArray& headers = {}) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
     waitUntil([&] {
         return socket.state() != QAbstractSocket::ConnectingState && socket.state() != QAbstractSocket::HostLookupState;
     }, 5000);
     if (socket.state() != QAbstractSocket::ConnectedState) return {};
-    socket.write(httpRequest(method, path, body));
+    socket.write(httpRequest(method, path, body, false, headers));
     QByteArray received;
     waitUntil([&] {
         received += socket.readAll();
