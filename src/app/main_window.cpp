@@ -2,6 +2,8 @@
 
 #include "app/waiting_window.h"
 
+#include "app/extras_ui/help_window.h"
+
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
@@ -28,6 +30,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace torlin::app {
 
@@ -92,6 +95,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
         update();
     });
     startTimer_.start(StartTickMs);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &MainWindow::showHelp);
     validateClubFiles();
 }
 
@@ -185,6 +189,7 @@ void MainWindow::applyTexts() {
     setWindowTitle(word(Word::GameName));
     menu_->applyTexts();
     table_->applyTexts();
+    if (help_ != nullptr) help_->applyTexts(settings_.languageIndex);
 }
 
 void MainWindow::relayOutMenu() {
@@ -482,6 +487,20 @@ void MainWindow::changeName() {
     QMessageBox::information(this, word(Word::GameName), word(Word::NameChanged) + fromWindows1251(name));
 }
 
+void MainWindow::showHelp() {
+    // Elsewhere the English help stands in, after the apology that names the language.
+    if (!help::hasOwnHelp(settings_.languageIndex)) {
+        QMessageBox::information(this, word(Word::GameName), word(Word::HelpNotTranslated));
+    }
+    if (help_ == nullptr) help_ = new HelpWindow(this, catalogue_);
+    help_->applyTexts(settings_.languageIndex);
+    help_->fitTo(size());
+    help_->showPage(help::pageForTopic(screen_ == Screen::Table ? table_->helpTopic() : help::topic::Menu));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void MainWindow::chooseSpeed() {
     const presentation::ResourceLibrary design = openDesignLibrary();
     // The flights take the speed from the settings, so a move shows in the next flight.
@@ -530,8 +549,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
-    // Help, About, the radio and the chat come with their own windows.
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) {
+    connect(menu.addAction(word(Word::Help)), &QAction::triggered, this, &MainWindow::showHelp);
+    // About, the radio and the chat come with their own windows.
+    for (Word row : {Word::About, Word::Radio, Word::Chat}) {
         menu.addAction(word(row))->setEnabled(false);
     }
     menu.exec(event->globalPos());

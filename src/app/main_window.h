@@ -28,6 +28,8 @@
 
 namespace torlin::app {
 
+class HelpWindow;
+
 // The game's one window: the start-up picture, then the menu screen or the table screen,
 // with the context menu, the club session and the record windows around them.
 class MainWindow final : public QWidget {
@@ -69,6 +71,9 @@ public:
     void chooseSpeed();
     // The menu's "Options".
     void showOptions();
+    // The context menu's "Help" and F1: the help at the topic of the menu or of the game's step.
+    void showHelp();
+    HelpWindow* helpWindow() const { return help_; }
     // The caption, the menu and the table in the current language.
     void applyTexts();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
@@ -142,6 +147,7 @@ private:
     std::unique_ptr<LanSession> session_;
     ResourceDownloader* downloader_ = nullptr;
     int optionsTab_ = 0;
+    HelpWindow* help_ = nullptr;  // made when first asked for
 };
 
 // The client size of a window that fills the screen's available area with its frame.
