@@ -19,6 +19,8 @@ namespace {
 
 using help::Page;
 
+constexpr int German = 2;
+
 // Every picture a page names, drawn: none may be missing.
 std::vector<QString> missingPictures(HelpBrowser& browser) {
     std::vector<QString> missing;
@@ -149,7 +151,7 @@ TEST_F(HelpWindowTest, F1OpensTheHelpAndItsLinksAndContentsMove) {
 TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
     for (int language = 0; language < words::languageCount; ++language) {
         const auto box = openHelpIn(language);
-        const bool written = language == words::englishLanguage || language == words::russianLanguage;
+        const bool written = language == words::englishLanguage || language == words::russianLanguage || language == German;
         EXPECT_EQ(box.has_value(), !written) << language;
         if (box) {
             EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
@@ -158,15 +160,17 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
         EXPECT_EQ(helpWindow.windowTitle(), wordText(words::Word::Help, language));
         EXPECT_EQ(helpWindow.contentsList()->item(static_cast<int>(Page::Rules))->text(),
                   wordText(words::Word::HelpRules, language));
-        const QString heading = language == words::russianLanguage ? QStringLiteral("Содержание") : QStringLiteral("Contents");
+        const QString heading = language == words::russianLanguage ? QStringLiteral("Содержание")
+                                : language == German                ? QStringLiteral("Inhalt")
+                                                                    : QStringLiteral("Contents");
         EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(heading)) << language;
     }
 }
 
-// Every page of both languages, at the small window's size and a larger one: every picture
+// Every page of every written language, at the small window's size and a larger one: every picture
 // drawn from the cards in use, larger in the larger window.
 TEST_F(HelpWindowTest, EveryPageDrawsAllItsPictures) {
-    for (int language : {words::englishLanguage, words::russianLanguage}) {
+    for (int language : help::WrittenLanguages) {
         openHelpIn(language);
         HelpWindow& helpWindow = *window_->helpWindow();
         int smallHeight = 0;

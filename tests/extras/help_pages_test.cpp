@@ -18,7 +18,7 @@ using engine::CardCode;
 using help::Page;
 using help::PictureKind;
 
-const std::vector<int> WrittenLanguages{words::englishLanguage, words::russianLanguage};
+constexpr int German = 2;
 
 std::vector<std::string> matches(std::string_view html, const std::string& pattern) {
     const std::string text(html);
@@ -39,7 +39,7 @@ std::set<std::string> anchors(std::string_view html) {
 
 std::vector<help::CardPicture> allPictures(PictureKind kind) {
     std::vector<help::CardPicture> pictures;
-    for (int language : WrittenLanguages) {
+    for (int language : help::WrittenLanguages) {
         for (const help::PageEntry& entry : help::Pages) {
             for (const std::string& name : pictureNames(help::pageHtml(entry.page, language))) {
                 const auto picture = help::parseCardPicture(name);
@@ -90,21 +90,22 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, EnglishAndRussianAreWrittenTheOthersReadEnglish) {
+TEST(HelpPages, EnglishRussianAndGermanAreWrittenTheOthersReadEnglish) {
     for (int language = 0; language < words::languageCount; ++language) {
-        const bool own = language == words::englishLanguage || language == words::russianLanguage;
+        const bool own = language == words::englishLanguage || language == words::russianLanguage || language == German;
         EXPECT_EQ(help::hasOwnHelp(language), own) << language;
         EXPECT_EQ(help::helpLanguage(language), own ? language : words::englishLanguage) << language;
     }
     EXPECT_NE(help::pageHtml(Page::Rules, words::russianLanguage), help::pageHtml(Page::Rules, words::englishLanguage));
-    EXPECT_EQ(help::pageHtml(Page::Rules, 2), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_NE(help::pageHtml(Page::Rules, German), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_EQ(help::pageHtml(Page::Rules, 3), help::pageHtml(Page::Rules, words::englishLanguage));
 }
 
-// Every link leads to a page and a place on it; both languages have the same sections, links
-// and pictures, so neither help lacks a topic of the other.
+// Every link leads to a page and a place on it; every language has the English sections, links
+// and pictures, so no help lacks a topic of another.
 TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
     for (const help::PageEntry& entry : help::Pages) {
-        for (int language : WrittenLanguages) {
+        for (int language : help::WrittenLanguages) {
             const std::string_view html = help::pageHtml(entry.page, language);
             ASSERT_FALSE(html.empty()) << entry.stem;
             for (const std::string& link : links(html)) {
@@ -121,16 +122,18 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
             }
         }
         const std::string_view english = help::pageHtml(entry.page, words::englishLanguage);
-        const std::string_view russian = help::pageHtml(entry.page, words::russianLanguage);
-        EXPECT_EQ(anchors(english), anchors(russian)) << entry.stem;
-        EXPECT_EQ(links(english), links(russian)) << entry.stem;
-        EXPECT_EQ(pictureNames(english), pictureNames(russian)) << entry.stem;
+        for (int language : help::WrittenLanguages) {
+            const std::string_view translated = help::pageHtml(entry.page, language);
+            EXPECT_EQ(anchors(english), anchors(translated)) << entry.stem << " " << language;
+            EXPECT_EQ(links(english), links(translated)) << entry.stem << " " << language;
+            EXPECT_EQ(pictureNames(english), pictureNames(translated)) << entry.stem << " " << language;
+        }
     }
 }
 
 // The numbers of the rules as the engine keeps them.
 TEST(HelpPages, TheRulesStateTheEnginesNumbers) {
-    for (int language : WrittenLanguages) {
+    for (int language : help::WrittenLanguages) {
         const std::string scoring(help::pageHtml(Page::Scoring, language));
         for (const char* fact : {"20, 25", "30", "&minus;1", "+5", "+10", "&minus;7", "&minus;12",
                                  "0, 7, 12", "24, &minus;4, &minus;24", "20 "}) {

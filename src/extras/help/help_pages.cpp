@@ -5,41 +5,43 @@
 #include <algorithm>
 
 namespace torlin::embedded {
-#define TORLIN_HELP_PAGE(stem) extern const std::string_view help_##stem##_en, help_##stem##_ru;
-TORLIN_HELP_PAGE(contents)
-TORLIN_HELP_PAGE(rules)
-TORLIN_HELP_PAGE(tricks)
-TORLIN_HELP_PAGE(scoring)
-TORLIN_HELP_PAGE(controls)
-TORLIN_HELP_PAGE(menus)
-TORLIN_HELP_PAGE(netgame)
-TORLIN_HELP_PAGE(network)
-#undef TORLIN_HELP_PAGE
+#define TORLIN_HELP_PAGES(code)                                                                       \
+    extern const std::string_view help_contents_##code, help_rules_##code, help_tricks_##code,      \
+        help_scoring_##code, help_controls_##code, help_menus_##code, help_netgame_##code,         \
+        help_network_##code;
+TORLIN_HELP_PAGES(en)
+TORLIN_HELP_PAGES(ru)
+TORLIN_HELP_PAGES(de)
+#undef TORLIN_HELP_PAGES
 }  // namespace torlin::embedded
 
 namespace torlin::help {
 
 namespace {
 
-struct PageTexts {
-    std::string_view english;
-    std::string_view russian;
-};
+using PageTexts = std::array<std::string_view, Pages.size()>;  // in the order of `Page`
 
-// In the order of `Page`.
-const std::array<PageTexts, Pages.size()>& pageTexts() {
-    using namespace embedded;
-    static const std::array<PageTexts, Pages.size()> texts{{
-        {help_contents_en, help_contents_ru},
-        {help_rules_en, help_rules_ru},
-        {help_tricks_en, help_tricks_ru},
-        {help_scoring_en, help_scoring_ru},
-        {help_controls_en, help_controls_ru},
-        {help_menus_en, help_menus_ru},
-        {help_netgame_en, help_netgame_ru},
-        {help_network_en, help_network_ru},
+#define TORLIN_HELP_PAGES(code)                                                                      \
+    {embedded::help_contents_##code, embedded::help_rules_##code, embedded::help_tricks_##code,     \
+     embedded::help_scoring_##code, embedded::help_controls_##code, embedded::help_menus_##code,   \
+     embedded::help_netgame_##code, embedded::help_network_##code}
+
+// In the order of `WrittenLanguages`.
+const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
+    static const std::array<PageTexts, WrittenLanguages.size()> written{{
+        TORLIN_HELP_PAGES(en),
+        TORLIN_HELP_PAGES(ru),
+        TORLIN_HELP_PAGES(de),
     }};
-    return texts;
+    return written;
+}
+
+#undef TORLIN_HELP_PAGES
+
+const PageTexts* writtenIn(int languageIndex) {
+    const auto found = std::find(WrittenLanguages.begin(), WrittenLanguages.end(), words::languageOrDefault(languageIndex));
+    if (found == WrittenLanguages.end()) return nullptr;
+    return &writtenHelp()[static_cast<std::size_t>(found - WrittenLanguages.begin())];
 }
 
 }  // namespace
@@ -64,18 +66,14 @@ std::optional<Page> pageForLink(std::string_view link) {
     return found->page;
 }
 
-bool hasOwnHelp(int languageIndex) {
-    const int language = words::languageOrDefault(languageIndex);
-    return language == words::englishLanguage || language == words::russianLanguage;
-}
+bool hasOwnHelp(int languageIndex) { return writtenIn(languageIndex) != nullptr; }
 
 int helpLanguage(int languageIndex) {
     return hasOwnHelp(languageIndex) ? words::languageOrDefault(languageIndex) : words::englishLanguage;
 }
 
 std::string_view pageHtml(Page page, int languageIndex) {
-    const PageTexts& texts = pageTexts()[static_cast<std::size_t>(page)];
-    return helpLanguage(languageIndex) == words::russianLanguage ? texts.russian : texts.english;
+    return (*writtenIn(helpLanguage(languageIndex)))[static_cast<std::size_t>(page)];
 }
 
 }  // namespace torlin::help

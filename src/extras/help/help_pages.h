@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/table_view.h"
+#include "settings/language.h"
 #include "settings/word.h"
 
 #include <array>
@@ -42,6 +43,10 @@ Page pageForTopic(int topic);
 const PageEntry& pageEntry(Page page);
 // A link's page: "rules.html", "rules.html#exchange" or "rules"; nothing for other names.
 std::optional<Page> pageForLink(std::string_view link);
+
+// The languages the help is written in: English, Russian and German (column 2 of the word
+// tables).
+inline constexpr std::array<int, 3> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2};
 
 // True for the languages the help is written in.
 bool hasOwnHelp(int languageIndex);
