@@ -20,6 +20,7 @@ namespace {
 using help::Page;
 
 constexpr int German = 2;
+constexpr int French = 3;
 
 // Every picture a page names, drawn: none may be missing.
 std::vector<QString> missingPictures(HelpBrowser& browser) {
@@ -151,7 +152,8 @@ TEST_F(HelpWindowTest, F1OpensTheHelpAndItsLinksAndContentsMove) {
 TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
     for (int language = 0; language < words::languageCount; ++language) {
         const auto box = openHelpIn(language);
-        const bool written = language == words::englishLanguage || language == words::russianLanguage || language == German;
+        const bool written = language == words::englishLanguage || language == words::russianLanguage ||
+                             language == German || language == French;
         EXPECT_EQ(box.has_value(), !written) << language;
         if (box) {
             EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
@@ -162,6 +164,7 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
                   wordText(words::Word::HelpRules, language));
         const QString heading = language == words::russianLanguage ? QStringLiteral("Содержание")
                                 : language == German                ? QStringLiteral("Inhalt")
+                                : language == French                ? QStringLiteral("Sommaire")
                                                                     : QStringLiteral("Contents");
         EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(heading)) << language;
     }

@@ -19,6 +19,7 @@ using help::Page;
 using help::PictureKind;
 
 constexpr int German = 2;
+constexpr int French = 3;
 
 std::vector<std::string> matches(std::string_view html, const std::string& pattern) {
     const std::string text(html);
@@ -90,15 +91,17 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, EnglishRussianAndGermanAreWrittenTheOthersReadEnglish) {
+TEST(HelpPages, EnglishRussianGermanAndFrenchAreWrittenTheOthersReadEnglish) {
     for (int language = 0; language < words::languageCount; ++language) {
-        const bool own = language == words::englishLanguage || language == words::russianLanguage || language == German;
+        const bool own = language == words::englishLanguage || language == words::russianLanguage || language == German ||
+                         language == French;
         EXPECT_EQ(help::hasOwnHelp(language), own) << language;
         EXPECT_EQ(help::helpLanguage(language), own ? language : words::englishLanguage) << language;
     }
     EXPECT_NE(help::pageHtml(Page::Rules, words::russianLanguage), help::pageHtml(Page::Rules, words::englishLanguage));
     EXPECT_NE(help::pageHtml(Page::Rules, German), help::pageHtml(Page::Rules, words::englishLanguage));
-    EXPECT_EQ(help::pageHtml(Page::Rules, 3), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_NE(help::pageHtml(Page::Rules, French), help::pageHtml(Page::Rules, German));
+    EXPECT_EQ(help::pageHtml(Page::Rules, 4), help::pageHtml(Page::Rules, words::englishLanguage));
 }
 
 // Every link leads to a page and a place on it; every language has the English sections, links

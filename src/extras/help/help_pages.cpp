@@ -12,6 +12,7 @@ namespace torlin::embedded {
 TORLIN_HELP_PAGES(en)
 TORLIN_HELP_PAGES(ru)
 TORLIN_HELP_PAGES(de)
+TORLIN_HELP_PAGES(fr)
 #undef TORLIN_HELP_PAGES
 }  // namespace torlin::embedded
 
@@ -32,6 +33,7 @@ const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
         TORLIN_HELP_PAGES(en),
         TORLIN_HELP_PAGES(ru),
         TORLIN_HELP_PAGES(de),
+        TORLIN_HELP_PAGES(fr),
     }};
     return written;
 }
