@@ -21,6 +21,8 @@ using help::Page;
 
 constexpr int German = 2;
 constexpr int French = 3;
+constexpr int Spanish = 4;
+constexpr int Italian = 6;
 
 // Every picture a page names, drawn: none may be missing.
 std::vector<QString> missingPictures(HelpBrowser& browser) {
@@ -153,7 +155,8 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
     for (int language = 0; language < words::languageCount; ++language) {
         const auto box = openHelpIn(language);
         const bool written = language == words::englishLanguage || language == words::russianLanguage ||
-                             language == German || language == French;
+                             language == German || language == French || language == Spanish ||
+                             language == Italian;
         EXPECT_EQ(box.has_value(), !written) << language;
         if (box) {
             EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
@@ -165,6 +168,8 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
         const QString heading = language == words::russianLanguage ? QStringLiteral("Содержание")
                                 : language == German                ? QStringLiteral("Inhalt")
                                 : language == French                ? QStringLiteral("Sommaire")
+                                : language == Spanish               ? QStringLiteral("Contenido")
+                                : language == Italian               ? QStringLiteral("Indice")
                                                                     : QStringLiteral("Contents");
         EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(heading)) << language;
     }

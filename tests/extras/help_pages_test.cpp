@@ -4,6 +4,7 @@
 #include "settings/language.h"
 #include "support/recording_view.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
@@ -18,6 +19,8 @@ using engine::CardCode;
 using help::Page;
 using help::PictureKind;
 
+// English, Russian, German, French, Spanish, Italian.
+constexpr std::array<int, 6> Written{0, 1, 2, 3, 4, 6};
 constexpr int German = 2;
 constexpr int French = 3;
 
@@ -91,17 +94,16 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, EnglishRussianGermanAndFrenchAreWrittenTheOthersReadEnglish) {
+TEST(HelpPages, SixLanguagesAreWrittenTheOthersReadEnglish) {
     for (int language = 0; language < words::languageCount; ++language) {
-        const bool own = language == words::englishLanguage || language == words::russianLanguage || language == German ||
-                         language == French;
+        const bool own = std::find(Written.begin(), Written.end(), language) != Written.end();
         EXPECT_EQ(help::hasOwnHelp(language), own) << language;
         EXPECT_EQ(help::helpLanguage(language), own ? language : words::englishLanguage) << language;
     }
     EXPECT_NE(help::pageHtml(Page::Rules, words::russianLanguage), help::pageHtml(Page::Rules, words::englishLanguage));
     EXPECT_NE(help::pageHtml(Page::Rules, German), help::pageHtml(Page::Rules, words::englishLanguage));
     EXPECT_NE(help::pageHtml(Page::Rules, French), help::pageHtml(Page::Rules, German));
-    EXPECT_EQ(help::pageHtml(Page::Rules, 4), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_EQ(help::pageHtml(Page::Rules, 5), help::pageHtml(Page::Rules, words::englishLanguage));
 }
 
 // Every link leads to a page and a place on it; every language has the English sections, links

@@ -13,6 +13,8 @@ TORLIN_HELP_PAGES(en)
 TORLIN_HELP_PAGES(ru)
 TORLIN_HELP_PAGES(de)
 TORLIN_HELP_PAGES(fr)
+TORLIN_HELP_PAGES(es)
+TORLIN_HELP_PAGES(it)
 #undef TORLIN_HELP_PAGES
 }  // namespace torlin::embedded
 
@@ -34,6 +36,8 @@ const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
         TORLIN_HELP_PAGES(ru),
         TORLIN_HELP_PAGES(de),
         TORLIN_HELP_PAGES(fr),
+        TORLIN_HELP_PAGES(es),
+        TORLIN_HELP_PAGES(it),
     }};
     return written;
 }
