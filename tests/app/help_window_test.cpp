@@ -218,6 +218,12 @@ TEST_F(HelpWindowTest, HelpWindowScreenshot) {
         torlin::test::saveScreenshot(helpWindow, name);
         EXPECT_FALSE(helpWindow.grab().isNull());
     }
+    // The stock with its trump card and a sorted hand.
+    openHelpIn(words::englishLanguage);
+    window_->helpWindow()->showPage(Page::Rules);
+    window_->helpWindow()->browser()->scrollToAnchor(QStringLiteral("deal"));
+    QTest::qWait(50);
+    torlin::test::saveScreenshot(*window_->helpWindow(), QStringLiteral("help_english_deal"));
 }
 
 }  // namespace
