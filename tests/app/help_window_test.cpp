@@ -23,6 +23,7 @@ constexpr int German = 2;
 constexpr int French = 3;
 constexpr int Spanish = 4;
 constexpr int Italian = 6;
+constexpr int Czech = 7;
 
 // Every picture a page names, drawn: none may be missing.
 std::vector<QString> missingPictures(HelpBrowser& browser) {
@@ -156,7 +157,7 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
         const auto box = openHelpIn(language);
         const bool written = language == words::englishLanguage || language == words::russianLanguage ||
                              language == German || language == French || language == Spanish ||
-                             language == Italian;
+                             language == Italian || language == Czech;
         EXPECT_EQ(box.has_value(), !written) << language;
         if (box) {
             EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
@@ -170,6 +171,7 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
                                 : language == French                ? QStringLiteral("Sommaire")
                                 : language == Spanish               ? QStringLiteral("Contenido")
                                 : language == Italian               ? QStringLiteral("Indice")
+                                : language == Czech                 ? QStringLiteral("Obsah")
                                                                     : QStringLiteral("Contents");
         EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(heading)) << language;
     }

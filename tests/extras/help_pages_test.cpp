@@ -19,8 +19,8 @@ using engine::CardCode;
 using help::Page;
 using help::PictureKind;
 
-// English, Russian, German, French, Spanish, Italian.
-constexpr std::array<int, 6> Written{0, 1, 2, 3, 4, 6};
+// English, Russian, German, French, Spanish, Italian, Czech.
+constexpr std::array<int, 7> Written{0, 1, 2, 3, 4, 6, 7};
 constexpr int German = 2;
 constexpr int French = 3;
 
@@ -94,7 +94,7 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, SixLanguagesAreWrittenTheOthersReadEnglish) {
+TEST(HelpPages, SevenLanguagesAreWrittenTheOthersReadEnglish) {
     for (int language = 0; language < words::languageCount; ++language) {
         const bool own = std::find(Written.begin(), Written.end(), language) != Written.end();
         EXPECT_EQ(help::hasOwnHelp(language), own) << language;

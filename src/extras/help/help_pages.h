@@ -44,9 +44,9 @@ const PageEntry& pageEntry(Page page);
 // A link's page: "rules.html", "rules.html#exchange" or "rules"; nothing for other names.
 std::optional<Page> pageForLink(std::string_view link);
 
-// The languages the help is written in: English, Russian, German, French, Spanish and Italian
-// (columns 2, 3, 4 and 6 of the word tables).
-inline constexpr std::array<int, 6> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2, 3, 4, 6};
+// The languages the help is written in: English, Russian, German, French, Spanish, Italian and
+// Czech (columns 2, 3, 4, 6 and 7 of the word tables).
+inline constexpr std::array<int, 7> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2, 3, 4, 6, 7};
 
 // True for the languages the help is written in.
 bool hasOwnHelp(int languageIndex);
