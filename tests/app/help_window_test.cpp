@@ -22,6 +22,7 @@ using help::Page;
 constexpr int German = 2;
 constexpr int French = 3;
 constexpr int Spanish = 4;
+constexpr int Chinese = 5;
 constexpr int Italian = 6;
 constexpr int Czech = 7;
 
@@ -157,7 +158,7 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
         const auto box = openHelpIn(language);
         const bool written = language == words::englishLanguage || language == words::russianLanguage ||
                              language == German || language == French || language == Spanish ||
-                             language == Italian || language == Czech;
+                             language == Chinese || language == Italian || language == Czech;
         EXPECT_EQ(box.has_value(), !written) << language;
         if (box) {
             EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
@@ -170,6 +171,7 @@ TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
                                 : language == German                ? QStringLiteral("Inhalt")
                                 : language == French                ? QStringLiteral("Sommaire")
                                 : language == Spanish               ? QStringLiteral("Contenido")
+                                : language == Chinese               ? QStringLiteral("目录")
                                 : language == Italian               ? QStringLiteral("Indice")
                                 : language == Czech                 ? QStringLiteral("Obsah")
                                                                     : QStringLiteral("Contents");
@@ -210,13 +212,15 @@ TEST_F(HelpWindowTest, EveryPageDrawsAllItsPictures) {
 }
 
 TEST_F(HelpWindowTest, HelpWindowScreenshot) {
-    for (int language : {words::englishLanguage, words::russianLanguage}) {
+    const std::pair<int, QString> shots[] = {{words::englishLanguage, QStringLiteral("help_english")},
+                                             {words::russianLanguage, QStringLiteral("help_russian")},
+                                             {Chinese, QStringLiteral("help_chinese")}};
+    for (const auto& [language, name] : shots) {
         openHelpIn(language);
         HelpWindow& helpWindow = *window_->helpWindow();
         helpWindow.showPage(Page::Tricks);
         helpWindow.browser()->scrollToAnchor(QStringLiteral("winner"));
         QTest::qWait(50);
-        const QString name = language == words::russianLanguage ? QStringLiteral("help_russian") : QStringLiteral("help_english");
         torlin::test::saveScreenshot(helpWindow, name);
         EXPECT_FALSE(helpWindow.grab().isNull());
     }

@@ -19,8 +19,8 @@ using engine::CardCode;
 using help::Page;
 using help::PictureKind;
 
-// English, Russian, German, French, Spanish, Italian, Czech.
-constexpr std::array<int, 7> Written{0, 1, 2, 3, 4, 6, 7};
+// English, Russian, German, French, Spanish, Chinese, Italian, Czech.
+constexpr std::array<int, 8> Written{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr int German = 2;
 constexpr int French = 3;
 
@@ -94,7 +94,7 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, SevenLanguagesAreWrittenTheOthersReadEnglish) {
+TEST(HelpPages, EightLanguagesAreWrittenTheOthersReadEnglish) {
     for (int language = 0; language < words::languageCount; ++language) {
         const bool own = std::find(Written.begin(), Written.end(), language) != Written.end();
         EXPECT_EQ(help::hasOwnHelp(language), own) << language;
@@ -103,7 +103,7 @@ TEST(HelpPages, SevenLanguagesAreWrittenTheOthersReadEnglish) {
     EXPECT_NE(help::pageHtml(Page::Rules, words::russianLanguage), help::pageHtml(Page::Rules, words::englishLanguage));
     EXPECT_NE(help::pageHtml(Page::Rules, German), help::pageHtml(Page::Rules, words::englishLanguage));
     EXPECT_NE(help::pageHtml(Page::Rules, French), help::pageHtml(Page::Rules, German));
-    EXPECT_EQ(help::pageHtml(Page::Rules, 5), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_EQ(help::pageHtml(Page::Rules, 8), help::pageHtml(Page::Rules, words::englishLanguage));
 }
 
 // Every link leads to a page and a place on it; every language has the English sections, links

@@ -14,6 +14,7 @@ TORLIN_HELP_PAGES(ru)
 TORLIN_HELP_PAGES(de)
 TORLIN_HELP_PAGES(fr)
 TORLIN_HELP_PAGES(es)
+TORLIN_HELP_PAGES(zh)
 TORLIN_HELP_PAGES(it)
 TORLIN_HELP_PAGES(cs)
 #undef TORLIN_HELP_PAGES
@@ -38,6 +39,7 @@ const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
         TORLIN_HELP_PAGES(de),
         TORLIN_HELP_PAGES(fr),
         TORLIN_HELP_PAGES(es),
+        TORLIN_HELP_PAGES(zh),
         TORLIN_HELP_PAGES(it),
         TORLIN_HELP_PAGES(cs),
     }};

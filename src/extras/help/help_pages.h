@@ -44,9 +44,9 @@ const PageEntry& pageEntry(Page page);
 // A link's page: "rules.html", "rules.html#exchange" or "rules"; nothing for other names.
 std::optional<Page> pageForLink(std::string_view link);
 
-// The languages the help is written in: English, Russian, German, French, Spanish, Italian and
-// Czech (columns 2, 3, 4, 6 and 7 of the word tables).
-inline constexpr std::array<int, 7> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2, 3, 4, 6, 7};
+// The languages the help is written in: English, Russian, German, French, Spanish, Chinese,
+// Italian and Czech (columns 2 to 7 of the word tables).
+inline constexpr std::array<int, 8> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2, 3, 4, 5, 6, 7};
 
 // True for the languages the help is written in.
 bool hasOwnHelp(int languageIndex);
