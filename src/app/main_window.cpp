@@ -488,10 +488,6 @@ void MainWindow::changeName() {
 }
 
 void MainWindow::showHelp() {
-    // Elsewhere the English help stands in, after the apology that names the language.
-    if (!help::hasOwnHelp(settings_.languageIndex)) {
-        QMessageBox::information(this, word(Word::GameName), word(Word::HelpNotTranslated));
-    }
     if (help_ == nullptr) help_ = new HelpWindow(this, catalogue_);
     help_->applyTexts(settings_.languageIndex);
     help_->fitTo(size());

@@ -19,12 +19,7 @@ namespace {
 
 using help::Page;
 
-constexpr int German = 2;
-constexpr int French = 3;
-constexpr int Spanish = 4;
 constexpr int Chinese = 5;
-constexpr int Italian = 6;
-constexpr int Czech = 7;
 
 // Every picture a page names, drawn: none may be missing.
 std::vector<QString> missingPictures(HelpBrowser& browser) {
@@ -85,7 +80,7 @@ protected:
 
     std::optional<Page> shownPage() const { return window_->helpWindow()->browser()->shownPage(); }
 
-    // Opens the help in a language; the text of the box shown first, if any.
+    // Opens the help in a language; the text of a box shown first, if any.
     std::optional<QString> openHelpIn(int language) {
         window_->settings().languageIndex = language;
         window_->applyTexts();
@@ -151,38 +146,23 @@ TEST_F(HelpWindowTest, F1OpensTheHelpAndItsLinksAndContentsMove) {
     EXPECT_EQ(helpWindow.contentsList()->currentRow(), static_cast<int>(Page::Scoring));
 }
 
-// The apology names the player's language and is shown only where the help is not written;
-// the English help follows it.
-TEST_F(HelpWindowTest, TheApologyComesOnlyForLanguagesWithoutTheirOwnHelp) {
+// Every language opens a help of its own, with no apology first.
+TEST_F(HelpWindowTest, EveryLanguageOpensItsOwnHelpWithoutAnApology) {
     for (int language = 0; language < words::languageCount; ++language) {
-        const auto box = openHelpIn(language);
-        const bool written = language == words::englishLanguage || language == words::russianLanguage ||
-                             language == German || language == French || language == Spanish ||
-                             language == Chinese || language == Italian || language == Czech;
-        EXPECT_EQ(box.has_value(), !written) << language;
-        if (box) {
-            EXPECT_EQ(*box, wordText(words::Word::HelpNotTranslated, language)) << language;
-        }
+        EXPECT_FALSE(openHelpIn(language)) << language;
         HelpWindow& helpWindow = *window_->helpWindow();
         EXPECT_EQ(helpWindow.windowTitle(), wordText(words::Word::Help, language));
         EXPECT_EQ(helpWindow.contentsList()->item(static_cast<int>(Page::Rules))->text(),
                   wordText(words::Word::HelpRules, language));
-        const QString heading = language == words::russianLanguage ? QStringLiteral("Содержание")
-                                : language == German                ? QStringLiteral("Inhalt")
-                                : language == French                ? QStringLiteral("Sommaire")
-                                : language == Spanish               ? QStringLiteral("Contenido")
-                                : language == Chinese               ? QStringLiteral("目录")
-                                : language == Italian               ? QStringLiteral("Indice")
-                                : language == Czech                 ? QStringLiteral("Obsah")
-                                                                    : QStringLiteral("Contents");
-        EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(heading)) << language;
+        EXPECT_TRUE(helpWindow.browser()->toPlainText().contains(wordText(words::Word::HelpContents, language)))
+            << language;
     }
 }
 
-// Every page of every written language, at the small window's size and a larger one: every picture
+// Every page of every language, at the small window's size and a larger one: every picture
 // drawn from the cards in use, larger in the larger window.
 TEST_F(HelpWindowTest, EveryPageDrawsAllItsPictures) {
-    for (int language : help::WrittenLanguages) {
+    for (int language = 0; language < words::languageCount; ++language) {
         openHelpIn(language);
         HelpWindow& helpWindow = *window_->helpWindow();
         int smallHeight = 0;

@@ -19,10 +19,6 @@ using engine::CardCode;
 using help::Page;
 using help::PictureKind;
 
-// English, Russian, German, French, Spanish, Chinese, Italian, Czech.
-constexpr std::array<int, 8> Written{0, 1, 2, 3, 4, 5, 6, 7};
-constexpr int German = 2;
-constexpr int French = 3;
 
 std::vector<std::string> matches(std::string_view html, const std::string& pattern) {
     const std::string text(html);
@@ -43,7 +39,7 @@ std::set<std::string> anchors(std::string_view html) {
 
 std::vector<help::CardPicture> allPictures(PictureKind kind) {
     std::vector<help::CardPicture> pictures;
-    for (int language : help::WrittenLanguages) {
+    for (int language = 0; language < words::languageCount; ++language) {
         for (const help::PageEntry& entry : help::Pages) {
             for (const std::string& name : pictureNames(help::pageHtml(entry.page, language))) {
                 const auto picture = help::parseCardPicture(name);
@@ -94,23 +90,21 @@ TEST(HelpPages, TopicsOpenTheirPagesAndLinksNamePages) {
     EXPECT_FALSE(help::pageForLink("tricks.htm"));
 }
 
-TEST(HelpPages, EightLanguagesAreWrittenTheOthersReadEnglish) {
+// Every language has a help of its own; an unknown language index reads the default one.
+TEST(HelpPages, EveryLanguageHasItsOwnHelp) {
+    std::set<std::string_view> rules;
     for (int language = 0; language < words::languageCount; ++language) {
-        const bool own = std::find(Written.begin(), Written.end(), language) != Written.end();
-        EXPECT_EQ(help::hasOwnHelp(language), own) << language;
-        EXPECT_EQ(help::helpLanguage(language), own ? language : words::englishLanguage) << language;
+        rules.insert(help::pageHtml(Page::Rules, language));
     }
-    EXPECT_NE(help::pageHtml(Page::Rules, words::russianLanguage), help::pageHtml(Page::Rules, words::englishLanguage));
-    EXPECT_NE(help::pageHtml(Page::Rules, German), help::pageHtml(Page::Rules, words::englishLanguage));
-    EXPECT_NE(help::pageHtml(Page::Rules, French), help::pageHtml(Page::Rules, German));
-    EXPECT_EQ(help::pageHtml(Page::Rules, 8), help::pageHtml(Page::Rules, words::englishLanguage));
+    EXPECT_EQ(rules.size(), static_cast<std::size_t>(words::languageCount));
+    EXPECT_EQ(help::pageHtml(Page::Rules, words::languageCount), help::pageHtml(Page::Rules, words::defaultLanguage));
 }
 
 // Every link leads to a page and a place on it; every language has the English sections, links
 // and pictures, so no help lacks a topic of another.
 TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
     for (const help::PageEntry& entry : help::Pages) {
-        for (int language : help::WrittenLanguages) {
+        for (int language = 0; language < words::languageCount; ++language) {
             const std::string_view html = help::pageHtml(entry.page, language);
             ASSERT_FALSE(html.empty()) << entry.stem;
             for (const std::string& link : links(html)) {
@@ -127,7 +121,7 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
             }
         }
         const std::string_view english = help::pageHtml(entry.page, words::englishLanguage);
-        for (int language : help::WrittenLanguages) {
+        for (int language = 0; language < words::languageCount; ++language) {
             const std::string_view translated = help::pageHtml(entry.page, language);
             EXPECT_EQ(anchors(english), anchors(translated)) << entry.stem << " " << language;
             EXPECT_EQ(links(english), links(translated)) << entry.stem << " " << language;
@@ -138,7 +132,7 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
 
 // The numbers of the rules as the engine keeps them.
 TEST(HelpPages, TheRulesStateTheEnginesNumbers) {
-    for (int language : help::WrittenLanguages) {
+    for (int language = 0; language < words::languageCount; ++language) {
         const std::string scoring(help::pageHtml(Page::Scoring, language));
         for (const char* fact : {"20, 25", "30", "&minus;1", "+5", "+10", "&minus;7", "&minus;12",
                                  "0, 7, 12", "24, &minus;4, &minus;24", "20 "}) {

@@ -17,6 +17,8 @@ TORLIN_HELP_PAGES(es)
 TORLIN_HELP_PAGES(zh)
 TORLIN_HELP_PAGES(it)
 TORLIN_HELP_PAGES(cs)
+TORLIN_HELP_PAGES(ja)
+TORLIN_HELP_PAGES(ko)
 #undef TORLIN_HELP_PAGES
 }  // namespace torlin::embedded
 
@@ -31,9 +33,9 @@ using PageTexts = std::array<std::string_view, Pages.size()>;  // in the order o
      embedded::help_scoring_##code, embedded::help_controls_##code, embedded::help_menus_##code,   \
      embedded::help_netgame_##code, embedded::help_network_##code}
 
-// In the order of `WrittenLanguages`.
-const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
-    static const std::array<PageTexts, WrittenLanguages.size()> written{{
+// By language index: the column order of the word tables.
+const std::array<PageTexts, words::languageCount>& helpByLanguage() {
+    static const std::array<PageTexts, words::languageCount> help{{
         TORLIN_HELP_PAGES(en),
         TORLIN_HELP_PAGES(ru),
         TORLIN_HELP_PAGES(de),
@@ -42,17 +44,13 @@ const std::array<PageTexts, WrittenLanguages.size()>& writtenHelp() {
         TORLIN_HELP_PAGES(zh),
         TORLIN_HELP_PAGES(it),
         TORLIN_HELP_PAGES(cs),
+        TORLIN_HELP_PAGES(ja),
+        TORLIN_HELP_PAGES(ko),
     }};
-    return written;
+    return help;
 }
 
 #undef TORLIN_HELP_PAGES
-
-const PageTexts* writtenIn(int languageIndex) {
-    const auto found = std::find(WrittenLanguages.begin(), WrittenLanguages.end(), words::languageOrDefault(languageIndex));
-    if (found == WrittenLanguages.end()) return nullptr;
-    return &writtenHelp()[static_cast<std::size_t>(found - WrittenLanguages.begin())];
-}
 
 }  // namespace
 
@@ -76,14 +74,9 @@ std::optional<Page> pageForLink(std::string_view link) {
     return found->page;
 }
 
-bool hasOwnHelp(int languageIndex) { return writtenIn(languageIndex) != nullptr; }
-
-int helpLanguage(int languageIndex) {
-    return hasOwnHelp(languageIndex) ? words::languageOrDefault(languageIndex) : words::englishLanguage;
-}
-
 std::string_view pageHtml(Page page, int languageIndex) {
-    return (*writtenIn(helpLanguage(languageIndex)))[static_cast<std::size_t>(page)];
+    return helpByLanguage()[static_cast<std::size_t>(words::languageOrDefault(languageIndex))]
+                          [static_cast<std::size_t>(page)];
 }
 
 }  // namespace torlin::help

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/table_view.h"
-#include "settings/language.h"
 #include "settings/word.h"
 
 #include <array>
@@ -44,16 +43,8 @@ const PageEntry& pageEntry(Page page);
 // A link's page: "rules.html", "rules.html#exchange" or "rules"; nothing for other names.
 std::optional<Page> pageForLink(std::string_view link);
 
-// The languages the help is written in: English, Russian, German, French, Spanish, Chinese,
-// Italian and Czech (columns 2 to 7 of the word tables).
-inline constexpr std::array<int, 8> WrittenLanguages{words::englishLanguage, words::russianLanguage, 2, 3, 4, 5, 6, 7};
-
-// True for the languages the help is written in.
-bool hasOwnHelp(int languageIndex);
-// The language whose help is shown: the player's own where it is written, else English.
-int helpLanguage(int languageIndex);
-
-// A page of the help as HTML (UTF-8) in a language that has its own help.
+// A page of the help as HTML (UTF-8) in one of the ten languages; any other index reads as the
+// default language, as everywhere.
 std::string_view pageHtml(Page page, int languageIndex);
 
 }  // namespace torlin::help
