@@ -49,7 +49,6 @@ inline constexpr std::string_view OpenWindow = "WOpenFo";
 inline constexpr std::string_view Wrong = "WWrongs";
 }  // namespace effect
 
-// Score box contents; the numbers' special values only erase or keep a field.
 // The help topics of the game's steps: the deal waiting to begin, the play, the scoring.
 namespace help_topic {
 inline constexpr int Deal = 2;
@@ -57,6 +56,7 @@ inline constexpr int Play = 5;
 inline constexpr int Scoring = 10;
 }  // namespace help_topic
 
+// Score box contents; the numbers' special values only erase or keep a field.
 struct ScoreBox {
     static constexpr int EraseNumber = -1000000;
     static constexpr int KeepNumber = -2000000;
