@@ -1,6 +1,7 @@
 #include "app/login_window.h"
 
 #include "app/windows1251.h"
+#include "extras/help/help_pages.h"
 #include "presentation/cards_button/button.h"
 #include "records/club_password.h"
 #include "records/player_record.h"
@@ -21,11 +22,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace torlin::embedded {
-extern const std::string_view networkHelpEnglish;
-extern const std::string_view networkHelpRussian;
-}  // namespace torlin::embedded
 
 namespace torlin::app {
 
@@ -246,8 +242,7 @@ void LoginWindow::showNetworkHelp() {
     QDialog help(this);
     help.setWindowTitle(fromUtf8(words::text(Word::Help, languageIndex_)));
     auto* text = new QTextBrowser(&help);
-    const bool russian = words::languageOrDefault(languageIndex_) == words::russianLanguage;
-    text->setHtml(fromUtf8(russian ? embedded::networkHelpRussian : embedded::networkHelpEnglish));
+    text->setHtml(fromUtf8(help::pageHtml(help::Page::Router, languageIndex_)));
     auto* layout = new QVBoxLayout(&help);
     layout->addWidget(text);
     help.resize(520, 360);

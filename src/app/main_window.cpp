@@ -4,6 +4,8 @@
 #include "app/extras_ui/adverts_window.h"
 #include "app/system_random.h"
 
+#include "app/extras_ui/help_window.h"
+
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
 #include "app/records_ui/count_window.h"
@@ -33,6 +35,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace torlin::app {
 
@@ -110,6 +113,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
         update();
     });
     startTimer_.start(StartTickMs);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &MainWindow::showHelp);
     validateClubFiles();
 }
 
@@ -209,6 +213,7 @@ void MainWindow::applyTexts() {
     menu_->applyTexts();
     table_->applyTexts();
     radioWidget_->refresh();
+    if (help_ != nullptr) help_->applyTexts(settings_.languageIndex);
 }
 
 void MainWindow::relayOutMenu() {
@@ -557,6 +562,16 @@ void MainWindow::showAdverts() {
          .openLink = [](const QUrl& link) { QDesktopServices::openUrl(link); }});
 }
 
+void MainWindow::showHelp() {
+    if (help_ == nullptr) help_ = new HelpWindow(this, catalogue_);
+    help_->applyTexts(settings_.languageIndex);
+    help_->fitTo(size());
+    help_->showPage(help::pageForTopic(screen_ == Screen::Table ? table_->helpTopic() : help::topic::Menu));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void MainWindow::chooseSpeed() {
     const presentation::ResourceLibrary design = openDesignLibrary();
     // The flights take the speed from the settings, so a move shows in the next flight.
@@ -605,8 +620,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
-    // Help, About and the chat come with their own windows.
-    for (Word row : {Word::Help, Word::About}) menu.addAction(word(row))->setEnabled(false);
+    connect(menu.addAction(word(Word::Help)), &QAction::triggered, this, &MainWindow::showHelp);
+    // About and the chat come with their own windows.
+    menu.addAction(word(Word::About))->setEnabled(false);
     connect(menu.addAction(word(Word::Radio)), &QAction::triggered, this, &MainWindow::showRadioWindow);
     menu.addAction(word(Word::Chat))->setEnabled(false);
     menu.exec(event->globalPos());

@@ -31,6 +31,8 @@
 
 namespace torlin::app {
 
+class HelpWindow;
+
 // The game's one window: the start-up picture, then the menu screen or the table screen,
 // with the context menu, the club session and the record windows around them.
 class MainWindow final : public QWidget {
@@ -76,6 +78,9 @@ public:
     void showAdverts();
     // The menu's green present calls this: the support window.
     void setSupportWindow(std::function<void()> show) { showSupport_ = std::move(show); }
+    // The context menu's "Help" and F1: the help at the topic of the menu or of the game's step.
+    void showHelp();
+    HelpWindow* helpWindow() const { return help_; }
     // The caption, the menu and the table in the current language.
     void applyTexts();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<RadioService> radio_;
     RadioWidget* radioWidget_ = nullptr;
     std::unique_ptr<MusicPlayer> music_;
+    HelpWindow* help_ = nullptr;  // made when first asked for
 };
 
 // The client size of a window that fills the screen's available area with its frame.

@@ -72,6 +72,8 @@ public:
     void pressSecond();
     // "Please, wait..." over the table while the end of the game is recorded.
     void showWaitNotice(bool on) { view_.showWaitNotice(on); }
+    // The help topic of the step the game on the table is in.
+    int helpTopic() const { return view_.helpTopic(); }
 
     // The centre of a card of the own hand, in this screen's pixels.
     QPoint ownCardCentre(int slot) const;

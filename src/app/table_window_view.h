@@ -69,6 +69,9 @@ public:
     void showChatLine(bool clearLines) override;
     void dealDealt() override;
     void dealSummedUp() override;
+    void setHelpTopic(int topic) override { helpTopic_ = topic; }
+    // The help topic of the step the game is in.
+    int helpTopic() const { return helpTopic_; }
 
     // A chat line of player `author` (1..4), fitted, under the earlier ones; the oldest of
     // four goes.
@@ -124,6 +127,7 @@ private:
     std::function<void()> chatShown_;
     std::function<void()> dealDealt_;
     std::function<void()> dealSummedUp_;
+    int helpTopic_ = engine::help_topic::Deal;
 };
 
 // The word-table text of a button caption.

@@ -13,9 +13,6 @@ namespace {
 constexpr int ComputerPaceMs = 200;
 constexpr int SkipPaceMs = 55;
 constexpr int OnlineSumUpPauseMs = 2000;
-constexpr int HelpTopicDeal = 2;
-constexpr int HelpTopicPlay = 5;
-constexpr int HelpTopicScoring = 10;
 
 // The help topic for the step the table is in; 0 leaves the topic as it is.
 int helpTopicFor(Phase phase) {
@@ -24,8 +21,8 @@ int helpTopicFor(Phase phase) {
         case Stage::GameOver:
         case Stage::GameResultShown: return 0;
         case Stage::DealPlayed:
-        case Stage::DealScored: return HelpTopicScoring;
-        default: return HelpTopicPlay;
+        case Stage::DealScored: return help_topic::Scoring;
+        default: return help_topic::Play;
     }
 }
 
@@ -211,7 +208,7 @@ void Engine::deal(bool newGame) {
     setTickInterval(ComputerPaceMs);
     tickRunning_ = false;
     view_.stopTick();
-    showHelpTopic(HelpTopicDeal);
+    showHelpTopic(help_topic::Deal);
     view_.dealDealt();
 }
 

@@ -49,6 +49,13 @@ inline constexpr std::string_view OpenWindow = "WOpenFo";
 inline constexpr std::string_view Wrong = "WWrongs";
 }  // namespace effect
 
+// The help topics of the game's steps: the deal waiting to begin, the play, the scoring.
+namespace help_topic {
+inline constexpr int Deal = 2;
+inline constexpr int Play = 5;
+inline constexpr int Scoring = 10;
+}  // namespace help_topic
+
 // Score box contents; the numbers' special values only erase or keep a field.
 struct ScoreBox {
     static constexpr int EraseNumber = -1000000;
@@ -106,6 +113,7 @@ public:
     virtual void dealDealt() {}
     virtual void dealSummedUp() {}
 
+    // One of `help_topic`.
     virtual void setHelpTopic(int /*topic*/) {}
     virtual void showChatLine(bool /*clearLines*/) {}
     virtual void restartMoveClock() {}
