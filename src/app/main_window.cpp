@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/waiting_window.h"
+#include "app/extras_ui/about_window.h"
+#include "app/extras_ui/support_window.h"
 
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
@@ -11,6 +13,7 @@
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "engine/names.h"
+#include "online/web_server.h"
 #include "presentation/catalogue/pictures.h"
 #include "presentation/flags/flags.h"
 #include "presentation/flights/click_salute.h"
@@ -23,6 +26,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -50,7 +54,7 @@ settings::Settings startSettings(const std::filesystem::path& programDir, const 
 
 }  // namespace
 
-MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing)
+MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, sound::SongPlayer& song, Pacing pacing)
     : options_(options),
       clubCheck_(records::validateClubFiles(options.programDir)),
       settings_(startSettings(options.programDir, clubCheck_)),
@@ -61,7 +65,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
       cursors_(own_, settings_),
       club_(options.programDir, settings_),
       startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines(),
-                   settings_.languageIndex) {
+                   settings_.languageIndex),
+      music_(song, settings_, [this] { return screen_ != Screen::Table; }) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
     centreOnScreen();
@@ -84,7 +89,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                               .sendChat =
                                   [this](const std::string& text) {
                                       if (session_) session_->sendChat(text);
-                                  }},
+                                  },
+                              .dealDealt = [this] { music_.stop(); }},
                              options_.programDir);
     table_->hide();
     connect(&startTimer_, &QTimer::timeout, this, [this] {
@@ -93,6 +99,18 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     });
     startTimer_.start(StartTickMs);
     validateClubFiles();
+    if (clubFilesUsable_) startMusic();
+}
+
+void MainWindow::startMusic() {
+    const std::filesystem::path tempFolder =
+        options_.tempFolder.empty() ? std::filesystem::path(QDir::tempPath().toStdString()) : options_.tempFolder;
+    const auto song = own_.read(presentation::ResourceType::rcData(), "MidiSong");
+    if (!song || !music_.prepare(tempFolder, *song)) {
+        QMessageBox::critical(this, word(Word::GameName), word(Word::CantCreateMusicFile));
+        return;
+    }
+    music_.start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -179,6 +197,8 @@ void MainWindow::showMenu() {
     screen_ = Screen::Menu;
     menu_->showFor(geometry_);
     update();
+    // Back in the menu after a game the song plays again.
+    music_.start();
 }
 
 void MainWindow::applyTexts() {
@@ -226,6 +246,7 @@ MainWindowEffects MainWindow::optionsEffects() {
                     menu_->restyle();
                 },
             .chooseSpeed = [this] { chooseSpeed(); },
+            .applyMusic = [this] { music_.followSetting(); },
             .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
             .salute = buttonSalute()};
 }
@@ -436,12 +457,25 @@ RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary&
             .auxiliaryWindowDesign = settings_.auxiliaryWindowDesign,
             .purpleWindows = settings_.purpleAuxiliaryWindows,
             .newButtons = settings_.newButtons,
+            .mainFont = settings_.fontNames[0],
             .fixedFont = settings_.fontNames[2],
             .smallFont = settings_.fontNames[1],
             .own = &own_,
             .design = &design,
             .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
             .salute = buttonSalute()};
+}
+
+void MainWindow::showAbout() {
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    const QString site = QString::fromStdString(online::webServerAddress(settings_.worldTopTenAddress));
+    AboutWindow(this, recordsContext(design), site).exec();
+}
+
+void MainWindow::showSupport() {
+    sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    SupportWindow(this, recordsContext(design)).exec();
 }
 
 void MainWindow::leaveTable() {
@@ -530,8 +564,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
-    // Help, About, the radio and the chat come with their own windows.
-    for (Word row : {Word::Help, Word::About, Word::Radio, Word::Chat}) {
+    connect(menu.addAction(word(Word::About)), &QAction::triggered, this, &MainWindow::showAbout);
+    // Help, the radio and the chat come with their own windows.
+    for (Word row : {Word::Help, Word::Radio, Word::Chat}) {
         menu.addAction(word(row))->setEnabled(false);
     }
     menu.exec(event->globalPos());
@@ -547,6 +582,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     endSession();
     table_->leaveGame();
     startTimer_.stop();
+    music_.close();
     // Without usable club files the program only reports and closes; it changes no file.
     if (clubFilesUsable_ && !settings::saveSettings(settings_, options_.programDir)) {
         QMessageBox::critical(this, word(Word::GameName), word(Word::CantSaveOptions));

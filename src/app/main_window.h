@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 #include "app/club_session.h"
+#include "app/extras_ui/background_music.h"
 #include "app/cursor_resources.h"
 #include "app/lan_session.h"
 #include "app/login_window.h"
@@ -21,6 +22,7 @@
 #include "settings/settings_record.h"
 #include "settings/words.h"
 #include "sound/player.h"
+#include "sound/song_player.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -34,7 +36,7 @@ class MainWindow final : public QWidget {
 public:
     enum class Screen { Start, Menu, Table };
 
-    MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing);
+    MainWindow(const AppOptions& options, sound::SoundPlayer& sound, sound::SongPlayer& song, Pacing pacing);
     ~MainWindow() override;
 
     Screen shownScreen() const { return screen_; }
@@ -71,6 +73,11 @@ public:
     void showOptions();
     // The caption, the menu and the table in the current language.
     void applyTexts();
+    // Music off, as the radio asks when it starts: the song stops and the setting is cleared.
+    void switchMusicOff() { music_.switchOff(); }
+    // The context menu's "About"; the support window of the menu's gift picture.
+    void showAbout();
+    void showSupport();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
     void setResourceDownloader(ResourceDownloader* downloader) { downloader_ = downloader; }
 
@@ -119,6 +126,9 @@ private:
     MainWindowEffects optionsEffects();
     // The menu laid out again after a change of its look or size.
     void relayOutMenu();
+    // Writes the song file and starts the song when music is on; a file that cannot be
+    // written is reported and the song stays silent.
+    void startMusic();
 
     AppOptions options_;
     records::ClubValidation clubCheck_;
@@ -142,6 +152,7 @@ private:
     std::unique_ptr<LanSession> session_;
     ResourceDownloader* downloader_ = nullptr;
     int optionsTab_ = 0;
+    BackgroundMusic music_;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

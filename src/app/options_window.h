@@ -49,6 +49,7 @@ struct MainWindowEffects {
     std::function<bool()> applyBackground;  // false when the background could not be loaded
     std::function<void()> applyDesigns;     // the menu and table designs
     std::function<void()> chooseSpeed;      // the speed window
+    std::function<void()> applyMusic;       // the background song starts or stops at once
     std::function<void(std::string_view)> playEffect;
     std::function<void()> salute;           // before a button acts
 };

@@ -18,7 +18,6 @@ namespace {
 constexpr int PlateHeight = 64;
 constexpr int PurpleBandWidth = 460;
 constexpr int PurpleBandHeight = 70;
-constexpr int DecorationIntervalMs = 100;
 constexpr int DecorationStepPixels = 6;
 constexpr int TitleTextMargin = 24;
 // The plates keep a suit at each end; their text goes between.
@@ -77,7 +76,6 @@ int optionsClientHeight(WindowDesignKind kind) {
 WindowDesignTitle::WindowDesignTitle(QWidget* parent, WindowDesignKind kind,
                                      const presentation::ResourceLibrary* design, QString smallFont)
     : QWidget(parent), kind_(kind), design_(design), smallFont_(std::move(smallFont)) {
-    decorationTimer_.setInterval(DecorationIntervalMs);
     connect(&decorationTimer_, &QTimer::timeout, this, [this] {
         ++decorationStep_;
         update();
@@ -146,7 +144,7 @@ void WindowDesignTitle::redraw() {
         case WindowDesignKind::Ribbon: picture_ = ribbon(); break;
         case WindowDesignKind::Purple:
             picture_ = purpleBand();
-            decorationTimer_.start();
+            decorationTimer_.start(parts_.decorationIntervalMs);
             break;
     }
     if (kind_ == WindowDesignKind::Purple) {

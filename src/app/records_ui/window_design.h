@@ -30,10 +30,11 @@ struct WindowTitleParts {
     int plateWidth = 300;                     // Plate: "GCap" + width
     QString text;                             // Plate and Purple: the upper-case title
     std::string decoration = "GIcon48Opt";    // Purple: the picture gliding across the band
+    int decorationIntervalMs = 100;           // Purple: the time between two of its steps
 };
 
 // The title area of an auxiliary window, drawn from "QimCGraph1.dll"; a picture the library
-// lacks leaves its place empty. The purple title moves its decoration every 100 ms.
+// lacks leaves its place empty. The purple title moves its decoration step by step.
 class WindowDesignTitle final : public QWidget {
 public:
     WindowDesignTitle(QWidget* parent, WindowDesignKind kind, const presentation::ResourceLibrary* design,
