@@ -564,9 +564,10 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     rename->setEnabled(onTable);
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
-    connect(menu.addAction(word(Word::About)), &QAction::triggered, this, &MainWindow::showAbout);
     // Help, the radio and the chat come with their own windows.
-    for (Word row : {Word::Help, Word::Radio, Word::Chat}) {
+    menu.addAction(word(Word::Help))->setEnabled(false);
+    connect(menu.addAction(word(Word::About)), &QAction::triggered, this, &MainWindow::showAbout);
+    for (Word row : {Word::Radio, Word::Chat}) {
         menu.addAction(word(row))->setEnabled(false);
     }
     menu.exec(event->globalPos());

@@ -136,7 +136,7 @@ TEST_F(ExtrasWindowsTest, AboutNamesTheVersionThanksAndLinksAndClosesWithEscape)
 
 TEST_F(ExtrasWindowsTest, SupportShowsTheFourDecipheredAccountsReadOnlyUnderTheirBars) {
     SupportWindow support(nullptr, context(Designs[1], 0));
-    const QString expected[][2] = {{QStringLiteral("ЮMoney:"), QStringLiteral("4100 1100 0000 0000")},
+    const QString expected[][2] = {{QStringLiteral("YooMoney:"), QStringLiteral("4100 1100 0000 0000")},
                                    {QStringLiteral("Sberbank:"), QStringLiteral("2202 2000 0000 0000")},
                                    {QStringLiteral("Tinkoff:"), QStringLiteral("2200 7000 0000 0000")},
                                    {QStringLiteral("PayPal Direct:"), QStringLiteral("support@torlin.example")}};
@@ -147,6 +147,9 @@ TEST_F(ExtrasWindowsTest, SupportShowsTheFourDecipheredAccountsReadOnlyUnderThei
         EXPECT_EQ(support.accountFields()[line]->text(), expected[line][1]);
         EXPECT_TRUE(support.accountFields()[line]->isReadOnly());
     }
+    // The service's own spelling in Russian; the other languages' faces have no Cyrillic.
+    SupportWindow russian(nullptr, context(Designs[1], 1));
+    EXPECT_EQ(russian.accountCaptions()[0]->text(), QStringLiteral("ЮMoney:"));
     ASSERT_EQ(support.requestLines().size(), 2U);
     EXPECT_EQ(support.requestLines()[0]->text(), QStringLiteral("We have been working on this game for a long time"));
     EXPECT_EQ(support.requestLines()[1]->text(), QStringLiteral("and we will be happy to get the financial support!"));
