@@ -16,6 +16,7 @@
 #include "sound/audio_sink_output.h"
 #include "sound/library_player.h"
 #include "sound/stream_player.h"
+#include "sound/synth_song_player.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -319,7 +320,8 @@ int measureRecordedGame(char** argv, const fs::path& home, bool recordDeals, con
     torlin::sound::AudioSinkOutput output;
     torlin::sound::LibrarySoundPlayer sound(
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
-    MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
+    torlin::sound::SynthSongPlayer song;
+    MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, song, torlin::app::Pacing{.instant = false});
     FlightWatch watch(window);
     application.installEventFilter(&watch);
     // Each deal's save, as the recorder reports it.
@@ -403,7 +405,8 @@ int main(int argc, char** argv) {
         torlin::sound::AudioSinkOutput output;
         torlin::sound::LibrarySoundPlayer sound(
             torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()), home, output);
-        MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, torlin::app::Pacing{.instant = false});
+        torlin::sound::SynthSongPlayer song;
+        MainWindow window(torlin::app::AppOptions{.programDir = home}, sound, song, torlin::app::Pacing{.instant = false});
         const Clock::time_point windowMade = Clock::now();
         PaintWatch watch(window, begin, *options, giveUp);
         watch.applicationMade = applicationMade;

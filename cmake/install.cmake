@@ -76,5 +76,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # database needs (PostgreSQL's is only suggested).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-comic-neue, fonts-liberation2, fonts-dejavu-core, gstreamer1.0-plugins-good, libqt6sql6-sqlite")
+# Without a General MIDI sound font the menu's song is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libqt6sql6-psql")
 include(CPack)

@@ -12,6 +12,7 @@ struct AppOptions {
     std::filesystem::path programDir{};     // --home; empty: main chooses the folder
     bool selfPlay = false;                  // the computer moves seat 4 too and plays one game
     std::filesystem::path screenshotDir{};  // empty: no screenshots
+    std::filesystem::path tempFolder{};     // for the song file; empty: the system's
 };
 
 // Either options to run with, or an answer: `output` (help, version) for stdout and exit code 0,

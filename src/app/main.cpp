@@ -7,6 +7,7 @@
 #include "presentation/resources/own_resources.h"
 #include "sound/audio_sink_output.h"
 #include "sound/library_player.h"
+#include "sound/synth_song_player.h"
 #include "online/web_server.h"
 #include "storage/data_folders.h"
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     torlin::sound::LibrarySoundPlayer sound(
         torlin::presentation::ResourceLibrary::fromMemory(torlin::presentation::ownResourceBytes()),
         options.programDir, output);
-    torlin::app::MainWindow window(options, sound, torlin::app::Pacing{.instant = false});
+    torlin::sound::SynthSongPlayer song;
+    torlin::app::MainWindow window(options, sound, song, torlin::app::Pacing{.instant = false});
     torlin::app::CurlResourceDownloader downloader(
         torlin::online::webServerAddress(window.settings().worldTopTenAddress),
         torlin::storage::sharedFolder(options.programDir));

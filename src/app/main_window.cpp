@@ -5,6 +5,8 @@
 #include "app/system_random.h"
 
 #include "app/extras_ui/help_window.h"
+#include "app/extras_ui/about_window.h"
+#include "app/extras_ui/support_window.h"
 
 #include "presentation/cards_button/button.h"
 #include "app/login_window.h"
@@ -17,6 +19,7 @@
 #include "app/windows1251.h"
 #include "app/word_text.h"
 #include "engine/names.h"
+#include "online/web_server.h"
 #include "presentation/catalogue/pictures.h"
 #include "presentation/flags/flags.h"
 #include "presentation/flights/click_salute.h"
@@ -30,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -58,7 +62,7 @@ settings::Settings startSettings(const std::filesystem::path& programDir, const 
 
 }  // namespace
 
-MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing)
+MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, sound::SongPlayer& song, Pacing pacing)
     : options_(options),
       clubCheck_(records::validateClubFiles(options.programDir)),
       settings_(startSettings(options.programDir, clubCheck_)),
@@ -69,7 +73,8 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
       cursors_(own_, settings_),
       club_(options.programDir, settings_),
       startScreen_(presentation::readPngPicture(own_, "Logo"), word(Word::GameName), startScreenLines(),
-                   settings_.languageIndex) {
+                   settings_.languageIndex),
+      music_(song, settings_, [this] { return screen_ != Screen::Table; }) {
     setWindowTitle(word(Word::GameName));
     setFixedSize(presentation::DesignWidth, presentation::DesignHeight);
     centreOnScreen();
@@ -85,10 +90,7 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                             .showHistory = [this] { showHistory(); },
                             .exit = [this] { close(); },
                             .gifts = {.showAdverts = [this] { showAdverts(); },
-                                      .showSupport = [this] {
-                                          sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
-                                          if (showSupport_) showSupport_();
-                                      }}},
+                                      .showSupport = [this] { showSupport(); }}},
                            options_.programDir);
     menu_->hide();
     table_ = new TableScreen(this, settings_, own_, catalogue_, sound_, pacing, cursors_,
@@ -98,14 +100,17 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
                               .sendChat =
                                   [this](const std::string& text) {
                                       if (session_) session_->sendChat(text);
-                                  }},
+                                  },
+                              .dealDealt = [this] { music_.stop(); }},
                              options_.programDir);
     table_->hide();
     radio_ = std::make_unique<RadioService>(options_.programDir);
     radioWidget_ = new RadioWidget(menu_, own_, *radio_, settings_.languageIndex,
                                    {.toggle = [this] { toggleRadio(); }, .openWindow = [this] { showRadioWindow(); }});
     radio_->setChanged([this] { radioWidget_->refresh(); });
-    music_ = std::make_unique<MusicPlayer>(
+    // The remembered station starts with the program only after the song has gone quiet.
+    radio_->setBeforeResume([this] { music_.switchOff(); });
+    trackPlayer_ = std::make_unique<MusicPlayer>(
         *this, own_,
         QFont(presentation::fontFamily(QString::fromStdString(settings_.fontNames[0]), settings_.languageIndex)));
     connect(&startTimer_, &QTimer::timeout, this, [this] {
@@ -115,6 +120,18 @@ MainWindow::MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pac
     startTimer_.start(StartTickMs);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &MainWindow::showHelp);
     validateClubFiles();
+    if (clubFilesUsable_) startMusic();
+}
+
+void MainWindow::startMusic() {
+    const std::filesystem::path tempFolder =
+        options_.tempFolder.empty() ? std::filesystem::path(QDir::tempPath().toStdString()) : options_.tempFolder;
+    const auto song = own_.read(presentation::ResourceType::rcData(), "MidiSong");
+    if (!song || !music_.prepare(tempFolder, *song)) {
+        QMessageBox::critical(this, word(Word::GameName), word(Word::CantCreateMusicFile));
+        return;
+    }
+    music_.start();
 }
 
 // The radio's state is kept for the next run.
@@ -206,6 +223,8 @@ void MainWindow::showMenu() {
     menu_->showFor(geometry_);
     radioWidget_->placeFor(menu_->layout(), geometry_.size.scale);
     update();
+    // Back in the menu after a game the song plays again.
+    music_.start();
 }
 
 void MainWindow::applyTexts() {
@@ -256,6 +275,7 @@ MainWindowEffects MainWindow::optionsEffects() {
                 },
             .chooseSpeed = [this] { chooseSpeed(); },
             .reloadRadioList = [this] { checkRadio(); },
+            .applyMusic = [this] { music_.followSetting(); },
             .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
             .salute = buttonSalute()};
 }
@@ -302,7 +322,7 @@ void MainWindow::showHistory() {
 void MainWindow::startOnlineExtras() {
     radio_->setWebServer(downloader_);
     checkRadio();
-    music_->load(downloader_, [this] { placeMusicPlayer(); });
+    trackPlayer_->load(downloader_, [this] { placeMusicPlayer(); });
 }
 
 void MainWindow::checkRadio() {
@@ -329,7 +349,7 @@ void MainWindow::showRadioWindow() {
 }
 
 void MainWindow::placeMusicPlayer() {
-    music_->placeFor(geometry_.size.clientHeight, geometry_.size.scale, screen_ != Screen::Start);
+    trackPlayer_->placeFor(geometry_.size.clientHeight, geometry_.size.scale, screen_ != Screen::Start);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,12 +523,25 @@ RecordsUiContext MainWindow::recordsContext(const presentation::ResourceLibrary&
             .auxiliaryWindowDesign = settings_.auxiliaryWindowDesign,
             .purpleWindows = settings_.purpleAuxiliaryWindows,
             .newButtons = settings_.newButtons,
+            .mainFont = settings_.fontNames[0],
             .fixedFont = settings_.fontNames[2],
             .smallFont = settings_.fontNames[1],
             .own = &own_,
             .design = &design,
             .playEffect = [this](std::string_view name) { sound_.PlayEffect(name, false, settings_.soundEffectsOn); },
             .salute = buttonSalute()};
+}
+
+void MainWindow::showAbout() {
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    const QString site = QString::fromStdString(online::webServerAddress(settings_.worldTopTenAddress));
+    AboutWindow(this, recordsContext(design), site).exec();
+}
+
+void MainWindow::showSupport() {
+    sound_.PlayEffect(engine::effect::OpenWindow, false, settings_.soundEffectsOn);
+    const presentation::ResourceLibrary design = openDesignLibrary();
+    SupportWindow(this, recordsContext(design)).exec();
 }
 
 void MainWindow::leaveTable() {
@@ -621,9 +654,9 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     connect(rename, &QAction::triggered, this, &MainWindow::changeName);
     connect(menu.addAction(word(Word::Speed)), &QAction::triggered, this, &MainWindow::chooseSpeed);
     connect(menu.addAction(word(Word::Help)), &QAction::triggered, this, &MainWindow::showHelp);
-    // About and the chat come with their own windows.
-    menu.addAction(word(Word::About))->setEnabled(false);
+    connect(menu.addAction(word(Word::About)), &QAction::triggered, this, &MainWindow::showAbout);
     connect(menu.addAction(word(Word::Radio)), &QAction::triggered, this, &MainWindow::showRadioWindow);
+    // The chat comes with the online game.
     menu.addAction(word(Word::Chat))->setEnabled(false);
     menu.exec(event->globalPos());
 }
@@ -638,6 +671,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     endSession();
     table_->leaveGame();
     startTimer_.stop();
+    music_.close();
     // Without usable club files the program only reports and closes; it changes no file.
     if (clubFilesUsable_ && !settings::saveSettings(settings_, options_.programDir)) {
         QMessageBox::critical(this, word(Word::GameName), word(Word::CantSaveOptions));

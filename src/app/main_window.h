@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 #include "app/club_session.h"
+#include "app/extras_ui/background_music.h"
 #include "app/cursor_resources.h"
 #include "app/extras_ui/music_player.h"
 #include "app/extras_ui/radio_service.h"
@@ -24,6 +25,7 @@
 #include "settings/settings_record.h"
 #include "settings/words.h"
 #include "sound/player.h"
+#include "sound/song_player.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +41,7 @@ class MainWindow final : public QWidget {
 public:
     enum class Screen { Start, Menu, Table };
 
-    MainWindow(const AppOptions& options, sound::SoundPlayer& sound, Pacing pacing);
+    MainWindow(const AppOptions& options, sound::SoundPlayer& sound, sound::SongPlayer& song, Pacing pacing);
     ~MainWindow() override;
 
     Screen shownScreen() const { return screen_; }
@@ -76,13 +78,16 @@ public:
     void showOptions();
     // The menu's red present: the adverts window.
     void showAdverts();
-    // The menu's green present calls this: the support window.
-    void setSupportWindow(std::function<void()> show) { showSupport_ = std::move(show); }
     // The context menu's "Help" and F1: the help at the topic of the menu or of the game's step.
     void showHelp();
     HelpWindow* helpWindow() const { return help_; }
     // The caption, the menu and the table in the current language.
     void applyTexts();
+    // Music off, as the radio asks when it starts: the song stops and the setting is cleared.
+    void switchMusicOff() { music_.switchOff(); }
+    // The context menu's "About"; the support window of the menu's gift picture.
+    void showAbout();
+    void showSupport();
     // Fetches the missing libraries of the options window; none leaves its buttons disabled.
     void setResourceDownloader(ResourceDownloader* downloader) { downloader_ = downloader; }
     // Checks the radio and fetches the MP3 playlist through the downloader set before; without
@@ -90,7 +95,7 @@ public:
     void startOnlineExtras();
     RadioService& radio() { return *radio_; }
     RadioWidget* radioWidget() const { return radioWidget_; }
-    MusicPlayer& musicPlayer() { return *music_; }
+    MusicPlayer& musicPlayer() { return *trackPlayer_; }
     // The context menu's "Radio"; without the radio the attention window says what is missing.
     void showRadioWindow();
 
@@ -143,6 +148,9 @@ private:
     void toggleRadio();
     bool radioUsable();
     void placeMusicPlayer();
+    // Writes the song file and starts the song when music is on; a file that cannot be
+    // written is reported and the song stays silent.
+    void startMusic();
 
     AppOptions options_;
     records::ClubValidation clubCheck_;
@@ -166,11 +174,11 @@ private:
     std::unique_ptr<LanSession> session_;
     ResourceDownloader* downloader_ = nullptr;
     int optionsTab_ = 0;
-    std::function<void()> showSupport_;
     std::unique_ptr<RadioService> radio_;
     RadioWidget* radioWidget_ = nullptr;
-    std::unique_ptr<MusicPlayer> music_;
+    std::unique_ptr<MusicPlayer> trackPlayer_;  // the MP3 tracks of the web server
     HelpWindow* help_ = nullptr;  // made when first asked for
+    BackgroundMusic music_;
 };
 
 // The client size of a window that fills the screen's available area with its frame.

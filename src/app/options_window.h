@@ -50,6 +50,7 @@ struct MainWindowEffects {
     std::function<void()> applyDesigns;     // the menu and table designs
     std::function<void()> chooseSpeed;      // the speed window
     std::function<void()> reloadRadioList;  // the source of the station list changed
+    std::function<void()> applyMusic;       // the background song starts or stops at once
     std::function<void(std::string_view)> playEffect;
     std::function<void()> salute;           // before a button acts
 };

@@ -75,7 +75,10 @@ TableScreen::TableScreen(QWidget* parent, settings::Settings& settings, const pr
     createHints();
     createChatLine();
     view_.setChatShown([this] { showChatControls(); });
-    view_.setDealHooks([this] { startRecording(); },
+    view_.setDealHooks([this] {
+                           if (hooks_.dealDealt) hooks_.dealDealt();
+                           startRecording();
+                       },
                        [this] {
                            if (!recorder_.running()) return;
                            // The capture reads what the window has painted: the summing-up first.

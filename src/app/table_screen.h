@@ -35,6 +35,7 @@ public:
         std::function<void(bool on)> salute;  // the click salute when its setting is on
         std::function<void()> gameFinished;   // the second button after the game's result
         std::function<void(const std::string& text)> sendChat;  // a line of the table's chat, to the others
+        std::function<void()> dealDealt;      // a new deal lies on the table
     };
 
     // Deal recordings go to "GIFGame" in `programDir`.

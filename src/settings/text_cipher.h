@@ -22,6 +22,8 @@ namespace cipherKeys {
 inline constexpr std::uint16_t serviceAddress = 0x5E2B;
 // Account data and the remembered password.
 inline constexpr std::uint16_t account = 0xB49D;
+// The support window's payment accounts and the about window's e-mail address.
+inline constexpr std::uint16_t payment = 0x7C31;
 }  // namespace cipherKeys
 
 }  // namespace torlin::settings

@@ -210,8 +210,10 @@ TEST_F(LanWindowTest, AClientKilledMidGameBringsTheHostBackToTheMenuWithTheError
         told = box->text();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
+    EXPECT_FALSE(song_.playing()) << "the deal stopped the song";
     bea->kill();
     EXPECT_TRUE(QTest::qWaitFor([this] { return window_->shownScreen() == MainWindow::Screen::Menu; }, 10000));
+    EXPECT_TRUE(song_.playing()) << "back in the menu the song plays again";
     const int language = window_->settings().languageIndex;
     EXPECT_EQ(told, wordText(Word::OneOfPlayer, language) + QLatin1Char(' ') + wordText(Word::HasInterruptedGame, language) +
                         QStringLiteral("\n\r") + wordText(Word::PressOkForMenu, language));

@@ -1,8 +1,10 @@
 // The main menu's calendar: where its two pages stand, how the right one turns, the rebuild
 // after midnight and on a change of language, and the menu without the calendar library;
 // and the menu's two presents.
+#include "app/curl_resource_downloader.h"
 #include "app/extras_ui/adverts_window.h"
 #include "app/extras_ui/menu_calendar.h"
+#include "app/extras_ui/support_window.h"
 #include "extras/calendar/calendar_pages.h"
 #include "online/loopback_http_server.h"
 #include "support/window_tests.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -165,18 +168,18 @@ TEST_F(WindowTest, MenuWithoutTheCalendarLibraryShowsNoCalendar) {
     QDir::setCurrent(before);
 }
 
-// The red present opens the adverts window on the list of the configured web server; the
-// green one calls the support window the main window was given. Both open with "WOpenFo".
+// The red present opens the adverts window on the list of the web server; the green one the
+// support window. Both open with "WOpenFo".
 TEST_F(WindowTest, PresentsOpenTheAdvertsAndTheSupportWindows) {
     fixture::LoopbackHttpServer server;
     std::string list = "SecAdv0000=004##";
     for (const char* number : {"001", "002", "003", "004"}) list += "SecAdv" + std::string(number) + "N=Game " + number + "##";
     server.serve("/adverts.txt", {.body = list});
     window_ = makeWindow({});
-    window_->settings().worldTopTenAddress = server.address() + "top10.php";
+    QTemporaryDir downloads;
+    CurlResourceDownloader web(server.address(), downloads.path().toStdString());
+    window_->setResourceDownloader(&web);
     leaveStartScreen();
-    int supportShown = 0;
-    window_->setSupportWindow([&supportShown] { ++supportShown; });
 
     std::vector<QString> names;
     answerNextModal([&names](QWidget* modal) {
@@ -189,6 +192,11 @@ TEST_F(WindowTest, PresentsOpenTheAdvertsAndTheSupportWindows) {
     QTest::mouseClick(window_->menuScreen()->gifts().gift(0), Qt::LeftButton);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<QString>{"Game 001", "Game 002", "Game 003", "Game 004"}));
+    int supportShown = 0;
+    answerNextModal([&supportShown](QWidget* modal) {
+        if (dynamic_cast<SupportWindow*>(modal) != nullptr) ++supportShown;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
     QTest::mouseClick(window_->menuScreen()->gifts().gift(1), Qt::LeftButton);
     EXPECT_EQ(supportShown, 1);
     const auto openings = std::count_if(sound_.effects.begin(), sound_.effects.end(),

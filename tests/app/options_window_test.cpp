@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "cut_off_texts.h"
+
 #include "app/curl_resource_downloader.h"
 #include "app/options/resource_files.h"
 #include "app/options_window.h"
@@ -91,76 +93,6 @@ private:
     Done done_;
 };
 
-// A text does not fit its control; empty when everything fits.
-struct CutOff {
-    QString text;
-    int needed;
-    int available;
-};
-
-int indicatorRoom(const QWidget& control) {
-    const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
-    const QStyle* style = control.style();
-    return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &control) +
-           style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
-                              &control);
-}
-
-// Every text of the window's visible controls measured in its font against its control.
-std::vector<CutOff> cutOffTexts(QWidget& window) {
-    std::vector<CutOff> cut;
-    const auto check = [&](const QString& text, int needed, int available) {
-        if (needed > available) cut.push_back({text, needed, available});
-    };
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->size().isEmpty()) continue;
-        const QFontMetrics metrics = control->fontMetrics();
-        if (auto* button = dynamic_cast<presentation::CardsButton*>(control)) {
-            // A button shrinks a caption too wide for it; a third smaller is as far as it reads well.
-            const QFont fitted = presentation::captionFont(button->size(), button->look(), button);
-            check(button->look().caption, button->look().font.pixelSize() * 2, fitted.pixelSize() * 3);
-        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-            check(box->text(), metrics.horizontalAdvance(box->text()) + indicatorRoom(*box), box->width());
-        } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-            check(radio->text(), metrics.horizontalAdvance(radio->text()) + indicatorRoom(*radio), radio->width());
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            check(group->title(), metrics.horizontalAdvance(group->title()), group->width());
-        } else if (auto* label = qobject_cast<QLabel*>(control); label && !label->wordWrap() && !label->text().isEmpty()) {
-            check(label->text(), metrics.horizontalAdvance(label->text()), label->width());
-        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-            const int extra = list->objectName() == QStringLiteral("languages") ? LanguageListDelegate::NameLeft : 0;
-            for (int row = 0; row < list->count(); ++row) {
-                const QString text = list->item(row)->text();
-                check(text, metrics.horizontalAdvance(text) + extra, list->viewport()->width());
-            }
-        } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
-            for (int item = 0; item < combo->count(); ++item) {
-                const QString text = combo->itemText(item);
-                check(text, metrics.horizontalAdvance(text), combo->width() - 20);
-            }
-        } else if (auto* bar = qobject_cast<QTabBar*>(control)) {
-            for (int tab = 0; tab < bar->count(); ++tab) {
-                check(bar->tabText(tab), bar->fontMetrics().horizontalAdvance(bar->tabText(tab)), bar->tabRect(tab).width());
-            }
-        }
-        // Nothing may lie outside the window, which has a fixed height.
-        const QRect inWindow(control->mapTo(&window, QPoint(0, 0)), control->size());
-        if (!window.rect().contains(inWindow)) {
-            cut.push_back({control->metaObject()->className() + QStringLiteral(" outside the window"), inWindow.bottom(),
-                           window.height()});
-        }
-    }
-    return cut;
-}
-
-std::string describe(const std::vector<CutOff>& cut) {
-    std::string text;
-    for (const CutOff& one : cut) {
-        text += one.text.toStdString() + " (" + std::to_string(one.needed) + " > " + std::to_string(one.available) + ") ";
-    }
-    return text;
-}
-
 // Every tab of the options window in turn: no text is missing or cut off.
 void expectEveryTabFits(OptionsWindow& options, int language) {
     for (int tab = 0; tab < OptionsWindow::TabCount; ++tab) {
@@ -225,6 +157,7 @@ protected:
                     settings_.cardFlightSpeed = 6;
                 },
             .reloadRadioList = record("reloadRadioList"),
+            .applyMusic = record("applyMusic"),
             .playEffect = [this](std::string_view name) { sounds_.emplace_back(name); },
             .salute = {}};
         OptionsServices services{.programDir = programDir_,
@@ -403,7 +336,7 @@ TEST_F(OptionsTest, EveryCheckBoxWritesItsSettingAndRunsItsEffect) {
         const char* effect;
     } cases[] = {{Word::Multiplayer, &settings::Settings::networkGame, "switchClub"},
                  {Word::Sound, &settings::Settings::soundEffectsOn, nullptr},
-                 {Word::Music, &settings::Settings::musicOn, nullptr},
+                 {Word::Music, &settings::Settings::musicOn, "applyMusic"},
                  {Word::GifAnimation, &settings::Settings::gifAnimationOn, "applyAnimations"},
                  {Word::FlyCards, &settings::Settings::flyingCardsOn, nullptr},
                  {Word::RedMouseCursor, &settings::Settings::ownMouseCursor, "applyCursors"},

@@ -273,7 +273,8 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
     writeShared("QimRadio.ini", "Loop One\r\n" + server_.address() + "one.mp3\r\nRussian Federation\r\nRRADIO_LOGO_EUROPAPLUS\r\n1\r\n30\r\n0\r\n");
     AppOptions options;
     options.programDir = program_;
-    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
+    options.tempFolder = tempFolder_.path().toStdString();
+    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
     window->settings().radioListFromServerFirst = false;
     window->settings().windowSize = 4;
     bool musicOff = false;
@@ -317,7 +318,8 @@ TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
     writeShared("QimRadio.rad", stationList());
     AppOptions options;
     options.programDir = program_;
-    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
+    options.tempFolder = tempFolder_.path().toStdString();
+    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
     window->settings().radioListFromServerFirst = true;
     window->show();
     window->setResourceDownloader(web(fixture::refusingAddress()));
@@ -345,7 +347,8 @@ TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
 TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
     AppOptions options;
     options.programDir = program_;
-    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
+    options.tempFolder = tempFolder_.path().toStdString();
+    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
     window->settings().radioListFromServerFirst = false;
     window->settings().windowSize = 4;
     window->show();

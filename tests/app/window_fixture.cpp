@@ -40,7 +40,8 @@ void WindowTest::SetUp() {
 
 std::unique_ptr<MainWindow> WindowTest::makeWindow(AppOptions options) {
     options.programDir = programDir();
-    auto window = std::make_unique<MainWindow>(options, sound_, Pacing{.instant = true});
+    if (options.tempFolder.empty()) options.tempFolder = tempFolder_.path().toStdString();
+    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
     window->show();
     return window;
 }

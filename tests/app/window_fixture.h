@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "records/club_store.h"
 #include "sound/player_recording.h"
+#include "sound/song_player_recording.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -46,7 +47,10 @@ protected:
     bool playByClicksUntil(const std::function<bool()>& done);
 
     QTemporaryDir dir_;
+    // The system's temporary folder as the window sees it.
+    QTemporaryDir tempFolder_;
     sound::RecordingSoundPlayer sound_;
+    sound::RecordingSongPlayer song_;
     std::unique_ptr<MainWindow> window_;
 };
 

@@ -80,7 +80,7 @@ QWidget* OptionsWindow::generalTab() {
     caption(multimedia, Word::Multimedia);
     auto* boxes = new QGridLayout(multimedia);
     boxes->addWidget(addCheckBox(multimedia, Word::Sound, settings_.soundEffectsOn), 0, 0);
-    boxes->addWidget(addCheckBox(multimedia, Word::Music, settings_.musicOn), 0, 1);
+    boxes->addWidget(addCheckBox(multimedia, Word::Music, settings_.musicOn, effects_.applyMusic), 0, 1);
     boxes->addWidget(addCheckBox(multimedia, Word::GifAnimation, settings_.gifAnimationOn, effects_.applyAnimations), 1, 0);
     boxes->addWidget(addCheckBox(multimedia, Word::FlyCards, settings_.flyingCardsOn), 1, 1);
     boxes->addWidget(addCheckBox(multimedia, Word::RedMouseCursor, settings_.ownMouseCursor,

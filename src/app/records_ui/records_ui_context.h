@@ -18,6 +18,7 @@ struct RecordsUiContext {
     int auxiliaryWindowDesign = 1;  // 1 the title pictures, 2 the plate, 3 the ribbon
     bool purpleWindows = false;     // the purple design, whatever the grey one
     bool newButtons = false;
+    std::string mainFont = "Comic Sans MS";   // font 1
     std::string fixedFont = "FixedSys";    // font 3
     std::string smallFont = "Comic Sans MS";  // font 2
     const presentation::ResourceLibrary* own = nullptr;     // the program's own pictures

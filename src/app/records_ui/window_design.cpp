@@ -27,6 +27,8 @@ const QColor PurpleText(230, 200, 255);
 const QColor PurpleBase(40, 0, 56);
 const QColor PurpleHighlight(150, 60, 200);
 const QColor PlateText(110, 18, 32);
+// The default link blue vanishes on black.
+const QColor PurpleLink(170, 200, 255);
 
 // The upper-case title in font 2, as large as fits the width; a light title gets a dark edge
 // that keeps it readable on any picture.
@@ -190,6 +192,8 @@ void applyWindowDesignColours(QWidget& window, WindowDesignKind kind) {
         palette.setColor(QPalette::ButtonText, PurpleText);
         palette.setColor(QPalette::Highlight, PurpleHighlight);
         palette.setColor(QPalette::HighlightedText, Qt::white);
+        palette.setColor(QPalette::Link, PurpleLink);
+        palette.setColor(QPalette::LinkVisited, PurpleLink);
         palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 90, 130));
         palette.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 90, 130));
         palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 90, 130));

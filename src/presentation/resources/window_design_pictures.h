@@ -28,6 +28,7 @@ inline constexpr WindowDesignPicture windowDesignPictures[] = {
     {"Radio", 440, 64, true},
     {"OurGames", 440, 64, true},
     {"SupportUs", 440, 64, true},
+    {"About", 440, 64, true},
     // Second design: plates without text.
     {"GCap280", 280, 64, false},
     {"GCap300", 300, 64, false},
@@ -46,6 +47,7 @@ inline constexpr WindowDesignPicture windowDesignPictures[] = {
     {"GFormAdv", 216, 54, true},
     {"GFormCountL", 136, 64, true},
     {"GFormThank", 236, 64, true},
+    {"GFormAbout", 216, 54, true},
     // The purple design's moving decorations and window set, and the about window's icon.
     {"GIcon48", 48, 48, false},
     {"GIcon48Opt", 48, 48, false},

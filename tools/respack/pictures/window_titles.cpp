@@ -88,7 +88,7 @@ constexpr FirstDesignTitle firstDesignTitles[] = {
     {"Options", words::Word::Options},          {"Passport", words::Word::Passport},
     {"MyAccount", words::Word::MyAccount},      {"MyAccountR", words::Word::MyResults},
     {"Radio", words::Word::Radio},              {"OurGames", words::Word::OurGames},
-    {"SupportUs", words::Word::SupportUs},
+    {"SupportUs", words::Word::SupportUs},      {"About", words::Word::About},
 };
 
 struct RibbonTitle {
@@ -109,6 +109,7 @@ constexpr RibbonTitle ribbonTitles[] = {
     {"GFormRadioL", words::Word::Radio, optionsRibbon},
     {"GFormAdv", words::Word::OurGames, optionsRibbon},
     {"GFormThank", words::Word::SupportUs, supportRibbon},
+    {"GFormAbout", words::Word::About, optionsRibbon},
 };
 
 }  // namespace
