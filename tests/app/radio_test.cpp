@@ -103,6 +103,13 @@ protected:
     fixture::LoopbackHttpServer server_;
     QString startedIn_;
     std::optional<CurlResourceDownloader> web_;
+    // The main window of a program whose folder lies below the shared folder.
+    std::unique_ptr<MainWindow> programWindow() {
+        AppOptions options;
+        options.programDir = program_;
+        options.tempFolder = tempFolder_.path().toStdString();
+        return std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
+    }
     // The program's downloader on a server, saving beside the program folder.
     ResourceDownloader* web(const std::string& server) {
         web_.emplace(server, shared());
@@ -271,17 +278,10 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
     installLibrary();
     writeShared("QimRadio.rad", stationList());
     writeShared("QimRadio.ini", "Loop One\r\n" + server_.address() + "one.mp3\r\nRussian Federation\r\nRRADIO_LOGO_EUROPAPLUS\r\n1\r\n30\r\n0\r\n");
-    AppOptions options;
-    options.programDir = program_;
-    options.tempFolder = tempFolder_.path().toStdString();
-    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
+    auto window = programWindow();
     window->settings().radioListFromServerFirst = false;
     window->settings().windowSize = 4;
-    bool musicOff = false;
-    window->radio().setBeforeResume([&] {
-        musicOff = true;
-        EXPECT_FALSE(window->radio().stream().hasStream());
-    });
+    window->settings().musicOn = true;
     std::string playlist;
     for (const char* track : {"A~1.mp3", "B~2.mp3", "C~3.mp3", "D~4.mp3", "E~5.mp3"}) {
         playlist += std::string(track) + "\r\n";
@@ -295,8 +295,12 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
     EXPECT_FALSE(window->radio().stream().playing());
     // Nothing of the player shows on the start picture.
     EXPECT_FALSE(window->musicPlayer().playButton()->isVisible());
+    const int stopsBefore = song_.stops;
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
-    EXPECT_TRUE(musicOff);
+    // The song went off, and its box in the options with it.
+    EXPECT_GT(song_.stops, stopsBefore);
+    EXPECT_FALSE(song_.playing());
+    EXPECT_FALSE(window->settings().musicOn);
     ASSERT_TRUE(advances(window->radio().stream()));
     ASSERT_TRUE(window->radioWidget()->isVisible());
     EXPECT_STREQ(window->radioWidget()->lightShown(), "GRadioG");
@@ -316,10 +320,7 @@ TEST_F(RadioTest, LeavingTheStartScreenResumesThePlayingStationAfterTheMusicWent
 TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
     installLibrary();
     writeShared("QimRadio.rad", stationList());
-    AppOptions options;
-    options.programDir = program_;
-    options.tempFolder = tempFolder_.path().toStdString();
-    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
+    auto window = programWindow();
     window->settings().radioListFromServerFirst = true;
     window->show();
     window->setResourceDownloader(web(fixture::refusingAddress()));
@@ -345,10 +346,7 @@ TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
 }
 
 TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
-    AppOptions options;
-    options.programDir = program_;
-    options.tempFolder = tempFolder_.path().toStdString();
-    auto window = std::make_unique<MainWindow>(options, sound_, song_, Pacing{.instant = true});
+    auto window = programWindow();
     window->settings().radioListFromServerFirst = false;
     window->settings().windowSize = 4;
     window->show();

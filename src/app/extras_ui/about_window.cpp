@@ -45,11 +45,7 @@ QLabel* linkLabel(QWidget* parent, const QString& url, const QString& shown) {
 AboutWindow::AboutWindow(QWidget* parent, const RecordsUiContext& context, const QString& officialSite)
     : QDialog(parent) {
     const int language = context.language;
-    setWindowTitle(wordText(Word::About, language));
-    setModal(true);
-    QFont font2(presentation::fontFamily(QString::fromStdString(context.smallFont), language));
-    font2.setPixelSize(14);
-    setFont(font2);
+    setUpAuxiliaryWindow(*this, context, wordText(Word::About, language));
 
     auto* layout = new QVBoxLayout(this);
     title_ = makeWindowDesignTitle(*this, context,

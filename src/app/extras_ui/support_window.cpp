@@ -56,11 +56,7 @@ private:
 
 SupportWindow::SupportWindow(QWidget* parent, const RecordsUiContext& context) : QDialog(parent) {
     const int language = context.language;
-    setWindowTitle(wordText(Word::Support, language));
-    setModal(true);
-    QFont font2(presentation::fontFamily(QString::fromStdString(context.smallFont), language));
-    font2.setPixelSize(14);
-    setFont(font2);
+    setUpAuxiliaryWindow(*this, context, wordText(Word::Support, language));
 
     auto* layout = new QVBoxLayout(this);
     title_ = makeWindowDesignTitle(*this, context,

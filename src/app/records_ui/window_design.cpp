@@ -213,6 +213,14 @@ void applyWindowDesignButton(presentation::CardsButton& button, WindowDesignKind
     button.setLook(look);
 }
 
+void setUpAuxiliaryWindow(QDialog& window, const RecordsUiContext& context, const QString& caption) {
+    window.setWindowTitle(caption);
+    window.setModal(true);
+    QFont font2(presentation::fontFamily(QString::fromStdString(context.smallFont), context.language));
+    font2.setPixelSize(14);
+    window.setFont(font2);
+}
+
 WindowDesignTitle* makeWindowDesignTitle(QWidget& window, const RecordsUiContext& context,
                                          const WindowTitleParts& parts) {
     const WindowDesignKind kind = windowDesignKind(context);

@@ -3,6 +3,7 @@
 #include "app/records_ui/records_ui_context.h"
 #include "presentation/cards_button/button.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -76,6 +77,9 @@ void applyWindowDesignColours(QWidget& window, WindowDesignKind kind);
 // A dialog button in the design: dark red with a white caption turning yellow under the mouse
 // in the grey designs, card-textured in the purple one.
 void applyWindowDesignButton(presentation::CardsButton& button, WindowDesignKind kind, bool newButtons);
+
+// A modal auxiliary window with its caption, written in font 2 of the settings at 14 pixels.
+void setUpAuxiliaryWindow(QDialog& window, const RecordsUiContext& context, const QString& caption);
 
 // Colours `window` for `context`'s design and makes its title, for the caller to place at the
 // top of its layout.
