@@ -23,13 +23,14 @@ bool BackgroundMusic::prepare(const std::filesystem::path& tempFolder, std::stri
     file_ = extras::music::prepareSongFile(tempFolder, song);
     if (!file_.usable()) return false;
     song_ = std::move(song);
-    repeat_.start();
     return true;
 }
 
 void BackgroundMusic::start() {
-    if (!settings_.musicOn || !file_.usable() || player_.playing()) return;
-    player_.play(song_);
+    if (!settings_.musicOn || !file_.usable()) return;
+    // The repeat check runs only while music is on: with it off nothing needs waking.
+    if (!repeat_.isActive()) repeat_.start();
+    if (!player_.playing()) player_.play(song_);
 }
 
 void BackgroundMusic::stop() {
@@ -40,13 +41,14 @@ void BackgroundMusic::followSetting() {
     if (settings_.musicOn) {
         start();
     } else {
+        repeat_.stop();
         stop();
     }
 }
 
 void BackgroundMusic::switchOff() {
     settings_.musicOn = false;
-    stop();
+    followSetting();
 }
 
 void BackgroundMusic::close() {
