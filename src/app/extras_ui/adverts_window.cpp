@@ -5,7 +5,6 @@
 #include "presentation/catalogue/pictures.h"
 #include "presentation/fonts/font_families.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 
