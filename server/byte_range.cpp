@@ -22,9 +22,9 @@ std::optional<qint64> digitsOf(QByteArrayView text) {
 
 RangeRequest byteRangeOf(QByteArrayView header, qint64 size) {
     constexpr QByteArrayView Unit("bytes=");
-    const QByteArray spec = header.trimmed().toByteArray();
-    if (!spec.startsWith(Unit.toByteArray())) return {};
-    const QByteArray range = spec.mid(Unit.size()).trimmed();
+    const QByteArray value = header.trimmed().toByteArray();
+    if (!value.startsWith(Unit.toByteArray())) return {};
+    const QByteArray range = value.mid(Unit.size()).trimmed();
     const qsizetype dash = range.indexOf('-');
     if (dash < 0 || range.contains(',')) return {};
     const QByteArrayView from = QByteArrayView(range).first(dash).trimmed();
