@@ -2,9 +2,11 @@
 #include "extras/help/card_pictures.h"
 #include "extras/help/help_pages.h"
 #include "settings/language.h"
+#include "settings/words.h"
 #include "support/recording_view.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
@@ -35,6 +37,58 @@ std::vector<std::string> links(std::string_view html) { return matches(html, R"r
 std::set<std::string> anchors(std::string_view html) {
     const auto names = matches(html, R"re(<a name="([^"]*)")re");
     return {names.begin(), names.end()};
+}
+
+std::string withoutTags(std::string_view html) {
+    std::string text;
+    bool inTag = false;
+    for (const char c : html) {
+        if (c == '<') inTag = true;
+        if (!inTag) text += c;
+        if (c == '>') inTag = false;
+    }
+    return text;
+}
+
+// Quotation marks of the ten languages, opening and closing.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> Quotes{{
+    {"\"", "\""}, {"„", "“"}, {"“", "”"}, {"«", "»"}, {"「", "」"}, {"『", "』"}}};
+
+// A text as a browser shows it: every run of spaces, line breaks and no-break spaces one space.
+std::string withSpacesCollapsed(std::string_view text) {
+    static const std::regex spaces("(\\s|\u00a0)+");
+    return std::regex_replace(std::string(text), spaces, " ");
+}
+
+std::string unquoted(std::string text) {
+    bool trimmed = true;
+    while (trimmed && !text.empty()) {
+        trimmed = false;
+        for (const auto& [open, close] : Quotes) {
+            for (const std::string_view mark : {open, close, std::string_view(" ")}) {
+                if (text.starts_with(mark)) text.erase(0, mark.size()), trimmed = true;
+                if (text.ends_with(mark)) text.erase(text.size() - mark.size()), trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+// What a page names in quotation marks or in bold: the captions of buttons and boxes, calls.
+std::set<std::string> namedTexts(std::string_view html) {
+    std::set<std::string> named;
+    for (const std::string& bold : matches(html, "<b>([^<]*)</b>")) named.insert(unquoted(withSpacesCollapsed(bold)));
+    const std::string text = withSpacesCollapsed(withoutTags(html));
+    for (const auto& [open, close] : Quotes) {
+        for (std::size_t start = text.find(open); start != std::string::npos; start = text.find(open, start)) {
+            const std::size_t from = start + open.size();
+            const std::size_t end = text.find(close, from);
+            if (end == std::string::npos) break;
+            named.insert(unquoted(text.substr(from, end - from)));
+            start = end + close.size();
+        }
+    }
+    return named;
 }
 
 std::vector<help::CardPicture> allPictures(PictureKind kind) {
@@ -126,6 +180,28 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
             EXPECT_EQ(anchors(english), anchors(translated)) << entry.stem << " " << language;
             EXPECT_EQ(links(english), links(translated)) << entry.stem << " " << language;
             EXPECT_EQ(pictureNames(english), pictureNames(translated)) << entry.stem << " " << language;
+        }
+    }
+}
+
+// Where the English help names a caption of the game's windows, every language names it as its
+// windows show it, so a reader finds the button the help speaks of.
+TEST(HelpPages, CaptionsAreNamedAsTheWindowsShowThem) {
+    for (const help::PageEntry& entry : help::Pages) {
+        for (const std::string& name : namedTexts(help::pageHtml(entry.page, words::englishLanguage))) {
+            std::vector<words::Word> captions;
+            for (std::size_t index = 0; index < words::wordCount; ++index) {
+                const auto word = static_cast<words::Word>(index);
+                if (words::text(word, words::englishLanguage) == name) captions.push_back(word);
+            }
+            if (captions.empty()) continue;
+            for (int language = 0; language < words::languageCount; ++language) {
+                const auto named = namedTexts(help::pageHtml(entry.page, language));
+                EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](words::Word word) {
+                    return named.contains(withSpacesCollapsed(words::text(word, language)));
+                })) << entry.stem << " (" << language << "): \"" << name << "\" as \""
+                    << words::text(captions.front(), language) << "\"";
+            }
         }
     }
 }
