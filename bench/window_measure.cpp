@@ -7,10 +7,13 @@
 // --record-deals 0|1 measures a self-played game in the small window instead: the frame times
 // of the card flights with deal recording off or on, the recording's ticks on the window's
 // thread and, with recording on, the encoding time and size of each deal's GIF.
+// --empty-beat 1 runs a timer that does nothing at the menu's beat while the menu idles: with
+// --animation 0 it shows what waking at that beat alone costs, before anything is drawn.
 // --radio ADDRESS plays a stream (an http:// station or a file://) through the radio's stream
 // player during that game, to compare the flights' frames with the radio playing and not.
 #include "app/autopilot.h"
 #include "app/main_window.h"
+#include "presentation/menu_clock/menu_decorations.h"
 #include "presentation/resources/own_resources.h"
 #include "settings/settings_file.h"
 #include "sound/audio_sink_output.h"
@@ -109,6 +112,7 @@ struct Options {
     int windowSize = 1;
     int idleSeconds = 10;
     bool animation = true;
+    bool emptyBeat = false;
     std::optional<bool> recordDeals;
     QString radioAddress;
 };
@@ -138,6 +142,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.idleSeconds = *value;
         } else if (argument == "--animation" && (*value == 0 || *value == 1)) {
             options.animation = *value == 1;
+        } else if (argument == "--empty-beat" && (*value == 0 || *value == 1)) {
+            options.emptyBeat = *value == 1;
         } else if (argument == "--record-deals" && (*value == 0 || *value == 1)) {
             options.recordDeals = *value == 1;
             options.windowSize = 1;
@@ -205,6 +211,10 @@ private:
         atMenu_ = readMemory();
         giveUp_.stop();
         QTimer::singleShot(SettleMs, this, [this] {
+            if (options_.emptyBeat) {
+                emptyBeat_.setTimerType(Qt::PreciseTimer);
+                emptyBeat_.start(torlin::presentation::MenuDecorations::BeatMs);
+            }
             idleFrom_ = Clock::now();
             processorFrom_ = processorSeconds();
             QTimer::singleShot(options_.idleSeconds * 1000, Qt::PreciseTimer, this, [this] { idleOver(); });
@@ -230,7 +240,8 @@ private:
         line("before QApplication -> main menu painted:", msBetween(begin_, menuDone_));
         std::printf("memory, menu just painted: %s\n", describe(atMenu_).c_str());
         std::printf("memory, after idling:      %s\n", describe(afterIdle).c_str());
-        std::printf("idle menu: %.3f s processor over %.2f s wall = %.2f %% of one core\n", used, wallSeconds,
+        std::printf("idle menu%s: %.3f s processor over %.2f s wall = %.2f %% of one core\n",
+                    options_.emptyBeat ? " with an empty timer at its beat" : "", used, wallSeconds,
                     100.0 * used / wallSeconds);
         QCoreApplication::quit();
     }
@@ -247,6 +258,7 @@ private:
     Clock::time_point idleFrom_;
     double processorFrom_ = 0;
     Memory atMenu_;
+    QTimer emptyBeat_;
 };
 
 // Times how long the window's thread spends in each tick of the deal recording: the only
@@ -368,6 +380,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: torlin-measure-window [--window-size 1..5] [--idle-seconds N] [--animation 0|1]"
+                     " [--empty-beat 0|1]"
                      " [--record-deals 0|1 [--radio ADDRESS]]\n";
         return 2;
     }

@@ -13,8 +13,6 @@ namespace torlin::presentation {
 
 namespace {
 
-// The menu's beat.
-constexpr int StepMs = 20;
 constexpr QRgb TwinkleKey = 0xFF008000u;
 
 QRect toQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
@@ -50,7 +48,7 @@ MenuDecorations::MenuDecorations(QWidget* screen, const ResourceLibrary& own, Ba
     }
     clock_ = new MenuPicture(screen);
     panel_ = new MenuPicture(screen);
-    stepTimer_.setInterval(StepMs);
+    stepTimer_.setInterval(BeatMs);
     connect(&stepTimer_, &QTimer::timeout, this, &MenuDecorations::step);
     for (QTimer* timer : {&clockTimer_, &panelTimer_}) {
         timer->setSingleShot(true);
@@ -170,7 +168,7 @@ void MenuDecorations::placeAnimations(const MainMenuLayout& layout) {
 void MenuDecorations::step() {
     for (Animation& animation : animations_) {
         if (animation.frames.empty()) continue;
-        animation.shownMs += StepMs;
+        animation.shownMs += BeatMs;
         if (animation.shownMs < animation.delaysMs[animation.frame]) continue;
         animation.shownMs = 0;
         animation.frame = (animation.frame + 1) % animation.frames.size();

@@ -47,6 +47,9 @@ public:
     // The flag picture of a country code; null when there is none.
     using FlagPicture = std::function<QImage(const std::string& country)>;
 
+    // The menu's beat: the lights change on every one.
+    static constexpr int BeatMs = 20;
+
     MenuDecorations(QWidget* screen, const ResourceLibrary& own, Backdrop backdrop);
 
     void setPanelSource(InfoPanelSource& source) { source_ = &source; }

@@ -248,13 +248,14 @@ TEST_F(MenuDecorationsTest, LightsTwinkleOverTheMenuPictureWithTheGreenLeftOut) 
     }
 }
 
-// The animations change frame when their GIF delay (80 ms, four beats) has passed; with
-// animation off they stand on their first and seventh frames and nothing steps.
+// The animations change frame when their GIF delay (80 ms) has passed; with animation off they
+// stand on their first and seventh frames and nothing steps.
 TEST_F(MenuDecorationsTest, AnimationsStepOnTheBeatAndStandStillWhenOff) {
+    constexpr int BeatsAFrame = 80 / MenuDecorations::BeatMs;
     showIn(windowSizeFor(WindowSizeMode::Small, 0, 0), true);
     const QImage first = decorations_->animation(0)->picture();
     EXPECT_EQ(decorations_->animation(0)->geometry(), toQRect(layout_.animations[0]));
-    for (int beat = 0; beat < 3; ++beat) decorations_->step();
+    for (int beat = 0; beat < BeatsAFrame - 1; ++beat) decorations_->step();
     EXPECT_EQ(decorations_->animation(0)->picture().cacheKey(), first.cacheKey());
     decorations_->step();
     EXPECT_NE(decorations_->animation(0)->picture(), first);
@@ -263,7 +264,7 @@ TEST_F(MenuDecorationsTest, AnimationsStepOnTheBeatAndStandStillWhenOff) {
     // The frames animation off stands on: the first of the one, the seventh of the other.
     showIn(windowSizeFor(WindowSizeMode::Small, 0, 0), true);
     const QImage firstOfOne = decorations_->animation(0)->picture();
-    for (int beat = 0; beat < 6 * 4; ++beat) decorations_->step();
+    for (int beat = 0; beat < 6 * BeatsAFrame; ++beat) decorations_->step();
     const QImage seventhOfOther = decorations_->animation(1)->picture();
     decorations_->stop();
     showIn(windowSizeFor(WindowSizeMode::Small, 0, 0), false);
