@@ -34,6 +34,9 @@ std::vector<std::string> matches(std::string_view html, const std::string& patte
 
 std::vector<std::string> pictureNames(std::string_view html) { return matches(html, R"re(<img src="([^"]*)")re"); }
 std::vector<std::string> links(std::string_view html) { return matches(html, R"re(<a href="([^"]*)")re"); }
+// The page's headings, paragraphs, list items and table rows and cells, in order: a translation
+// that drops or merges one has lost part of the help.
+std::vector<std::string> blocks(std::string_view html) { return matches(html, "<(h2|h3|p|li|tr|td)[ >]"); }
 std::set<std::string> anchors(std::string_view html) {
     const auto names = matches(html, R"re(<a name="([^"]*)")re");
     return {names.begin(), names.end()};
@@ -154,8 +157,8 @@ TEST(HelpPages, EveryLanguageHasItsOwnHelp) {
     EXPECT_EQ(help::pageHtml(Page::Rules, words::languageCount), help::pageHtml(Page::Rules, words::defaultLanguage));
 }
 
-// Every link leads to a page and a place on it; every language has the English sections, links
-// and pictures, so no help lacks a topic of another.
+// Every link leads to a page and a place on it; every language has the English sections, links,
+// pictures and paragraphs, so no help lacks a topic or a passage of another.
 TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
     for (const help::PageEntry& entry : help::Pages) {
         for (int language = 0; language < words::languageCount; ++language) {
@@ -180,6 +183,7 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
             EXPECT_EQ(anchors(english), anchors(translated)) << entry.stem << " " << language;
             EXPECT_EQ(links(english), links(translated)) << entry.stem << " " << language;
             EXPECT_EQ(pictureNames(english), pictureNames(translated)) << entry.stem << " " << language;
+            EXPECT_EQ(blocks(english), blocks(translated)) << entry.stem << " " << language;
         }
     }
 }
