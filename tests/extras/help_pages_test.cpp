@@ -64,13 +64,18 @@ std::string withSpacesCollapsed(std::string_view text) {
 }
 
 std::string unquoted(std::string text) {
-    bool trimmed = true;
-    while (trimmed && !text.empty()) {
+    std::vector<std::string_view> marks{" "};
+    for (const auto& [open, close] : Quotes) marks.insert(marks.end(), {open, close});
+    for (bool trimmed = true; trimmed;) {
         trimmed = false;
-        for (const auto& [open, close] : Quotes) {
-            for (const std::string_view mark : {open, close, std::string_view(" ")}) {
-                if (text.starts_with(mark)) text.erase(0, mark.size()), trimmed = true;
-                if (text.ends_with(mark)) text.erase(text.size() - mark.size()), trimmed = true;
+        for (const std::string_view mark : marks) {
+            if (text.starts_with(mark)) {
+                text.erase(0, mark.size());
+                trimmed = true;
+            }
+            if (text.ends_with(mark)) {
+                text.erase(text.size() - mark.size());
+                trimmed = true;
             }
         }
     }
@@ -191,6 +196,7 @@ TEST(HelpPages, LinksResolveAndBothLanguagesHaveTheSameTopics) {
 // Where the English help names a caption of the game's windows, every language names it as its
 // windows show it, so a reader finds the button the help speaks of.
 TEST(HelpPages, CaptionsAreNamedAsTheWindowsShowThem) {
+    int captionsNamed = 0;
     for (const help::PageEntry& entry : help::Pages) {
         for (const std::string& name : namedTexts(help::pageHtml(entry.page, words::englishLanguage))) {
             std::vector<words::Word> captions;
@@ -199,6 +205,7 @@ TEST(HelpPages, CaptionsAreNamedAsTheWindowsShowThem) {
                 if (words::text(word, words::englishLanguage) == name) captions.push_back(word);
             }
             if (captions.empty()) continue;
+            ++captionsNamed;
             for (int language = 0; language < words::languageCount; ++language) {
                 const auto named = namedTexts(help::pageHtml(entry.page, language));
                 EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](words::Word word) {
@@ -208,6 +215,8 @@ TEST(HelpPages, CaptionsAreNamedAsTheWindowsShowThem) {
             }
         }
     }
+    // The menu's buttons, the option tabs and the table's buttons at the least.
+    EXPECT_GT(captionsNamed, 20);
 }
 
 // The numbers of the rules as the engine keeps them.
