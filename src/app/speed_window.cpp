@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace torlin::app {
@@ -56,6 +58,11 @@ private:
 
 }  // namespace
 
+int speedWindowDecorationMs(int speed) {
+    constexpr std::array<int, FastestFlightSpeed> PaceBySpeed{110, 95, 80, 65, 40, 25};
+    return PaceBySpeed[static_cast<std::size_t>(std::clamp(speed, SlowestFlightSpeed, FastestFlightSpeed) - 1)];
+}
+
 SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed)
     : QDialog(parent) {
     setWindowTitle(wordText(Word::ChoiceOfSpeed, context.language));
@@ -71,7 +78,8 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
                                     .ribbonPicture = "GFormSpeed",
                                     .ribbon = "GLenta280x090",
                                     .plateWidth = 280,
-                                    .text = wordText(Word::ChoiceOfSpeed, context.language).toUpper()});
+                                    .text = wordText(Word::ChoiceOfSpeed, context.language).toUpper(),
+                                    .decorationIntervalMs = speedWindowDecorationMs(speed)});
     layout->addWidget(title_, 0, Qt::AlignHCenter);
 
     layout->addWidget(new QLabel(wordText(Word::SelectFlightSpeed, context.language), this));
@@ -83,7 +91,8 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
     slider_->setMinimumWidth(260);
     // Set before connecting: opening the window is not a choice.
     slider_->setValue(speed);
-    connect(slider_, &QSlider::valueChanged, this, [changeSpeed = std::move(changeSpeed)](int value) {
+    connect(slider_, &QSlider::valueChanged, this, [this, changeSpeed = std::move(changeSpeed)](int value) {
+        title_->setDecorationInterval(speedWindowDecorationMs(value));
         if (changeSpeed) changeSpeed(value);
     });
     auto* scale = new QVBoxLayout;

@@ -192,6 +192,14 @@ TEST_F(SpeedWindowTest, TitleIsThePictureOfItsDesignAndLanguage) {
     const auto purple = makeWindow(3);
     torlin::test::saveScreenshot(*purple, QStringLiteral("speed_window_purple_rus"));
     EXPECT_EQ(purple->palette().color(QPalette::Window), QColor(Qt::black));
+    // Its decoration glides at the pace of the chosen speed.
+    EXPECT_EQ(purple->title().decorationIntervalMs(), 80);
+    for (const auto& [speed, paceMs] : {std::pair{6, 25}, {1, 110}, {4, 65}}) {
+        purple->slider()->setValue(speed);
+        EXPECT_EQ(purple->title().decorationIntervalMs(), paceMs) << speed;
+    }
+    const int stepBefore = purple->title().decorationStep();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return purple->title().decorationStep() > stepBefore; }, 1000));
 }
 
 // The window's "Ok" is the owner-drawn button: Enter presses it, and the click salute comes

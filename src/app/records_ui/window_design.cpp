@@ -84,6 +84,11 @@ WindowDesignTitle::WindowDesignTitle(QWidget* parent, WindowDesignKind kind,
     });
 }
 
+void WindowDesignTitle::setDecorationInterval(int ms) {
+    parts_.decorationIntervalMs = ms;
+    if (decorationTimer_.isActive()) decorationTimer_.start(ms);
+}
+
 void WindowDesignTitle::setTitle(const WindowTitleParts& parts, int language) {
     parts_ = parts;
     language_ = language;

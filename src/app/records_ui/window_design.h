@@ -48,6 +48,9 @@ public:
     // The title as drawn now, null when nothing of it could be loaded.
     const QImage& picture() const { return picture_; }
     int decorationStep() const { return decorationStep_; }
+    // The purple decoration's pace from now on.
+    void setDecorationInterval(int ms);
+    int decorationIntervalMs() const { return parts_.decorationIntervalMs; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
