@@ -332,6 +332,8 @@ void MainWindow::checkRadio() {
 
 bool MainWindow::radioUsable() {
     if (radio_->available()) return true;
+    // Until the station list has answered, nothing is known to be missing.
+    if (radio_->checking()) return false;
     notifier_.showAttention({std::string(words::text(Word::CantFind, settings_.languageIndex)) +
                              std::string(radio::diskStationListName) + " + " + std::string(radio::radioLibraryName)});
     return false;

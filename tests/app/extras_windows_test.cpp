@@ -12,12 +12,9 @@
 #include "support/window_tests.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 namespace torlin::app::test {
 
@@ -167,29 +164,12 @@ class ExtrasMainWindowTest : public WindowTest {};
 TEST_F(ExtrasMainWindowTest, TheContextMenuOpensAboutAndTheGiftPictureTheSupportWindow) {
     window_ = makeWindow({});
     leaveStartScreen();
-    bool aboutEnabled = false;
-    auto* menuPoll = new QTimer;
-    QObject::connect(menuPoll, &QTimer::timeout, menuPoll, [&, menuPoll] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
-        menuPoll->stop();
-        menuPoll->deleteLater();
-        for (QAction* action : menu->actions()) {
-            if (action->text() != QStringLiteral("About")) continue;
-            aboutEnabled = action->isEnabled();
-            menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    menuPoll->start(5);
     bool aboutShown = false;
     answerNextModal([&](QWidget* modal) {
         aboutShown = dynamic_cast<AboutWindow*>(modal) != nullptr;
         modal->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(300, 300), window_->mapToGlobal(QPoint(300, 300)));
-    QApplication::sendEvent(window_.get(), &event);
-    EXPECT_TRUE(aboutEnabled);
+    EXPECT_TRUE(chooseFromContextMenu(*window_, QStringLiteral("About")));
     EXPECT_TRUE(aboutShown);
 
     sound_.effects.clear();

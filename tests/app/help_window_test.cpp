@@ -5,9 +5,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBlock>
@@ -55,27 +53,8 @@ protected:
 
     // Right-clicks the window and chooses "Help" from its context menu.
     void chooseHelpFromContextMenu() {
-        bool chosen = false;
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
-            poll->stop();
-            poll->deleteLater();
-            const QString help = wordText(words::Word::Help, window_->settings().languageIndex);
-            for (QAction* action : menu->actions()) {
-                if (action->text() != help) continue;
-                EXPECT_TRUE(action->isEnabled());
-                menu->close();
-                action->trigger();
-                chosen = true;
-            }
-            menu->close();
-        });
-        poll->start(5);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(700, 20), window_->mapToGlobal(QPoint(700, 20)));
-        QApplication::sendEvent(window_.get(), &event);
-        ASSERT_TRUE(chosen);
+        ASSERT_TRUE(chooseFromContextMenu(*window_, wordText(words::Word::Help, window_->settings().languageIndex),
+                                          QPoint(700, 20)));
     }
 
     std::optional<Page> shownPage() const { return window_->helpWindow()->browser()->shownPage(); }

@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "held_downloader.h"
 
 #include "app/login_window.h"
 #include "app/waiting_window.h"
@@ -266,23 +267,9 @@ TEST(LanLogin, AddressesAreCheckedByTheirDotsAndGroups) {
     }
 }
 
-// Keeps each page request; the test answers them when it likes.
-class FakeWebServer final : public ResourceDownloader {
-public:
-    void fetchAs(const QString&, const QString&, Progress, Done done) override { done(false); }
-    void fetchPage(const std::string& address, PageDone done) override {
-        paths.push_back(address);
-        pending.push_back(std::move(done));
-    }
-    std::string serverAddress() const override { return "http://games.example/"; }
-
-    std::vector<std::string> paths;
-    std::vector<PageDone> pending;
-};
-
 TEST_F(LanWindowTest, TheAddressTheInternetSeesComesFromTheWebServerBeforeTheLoop) {
     window_ = makeWindow({});
-    FakeWebServer server;
+    HeldDownloader server;
     const auto publicBox = [](const LoginWindow& login) {
         const QStringList shown = login.ownAddresses();
         return shown.at(shown.size() - 2);
@@ -292,24 +279,24 @@ TEST_F(LanWindowTest, TheAddressTheInternetSeesComesFromTheWebServerBeforeTheLoo
         login.enableNetwork("", "25666", [](const NetworkChoice&) { return false; });
         login.setWebServer(&server);
         login.listOwnAddresses();
-        ASSERT_EQ(server.paths, std::vector<std::string>{"http://games.example/get_ip.php"});
+        ASSERT_EQ(server.pages, std::vector<std::string>{"http://games.example/get_ip.php"});
         EXPECT_EQ(login.ownAddresses().last(), QStringLiteral("127.0.0.1"));
         EXPECT_EQ(publicBox(login), QString()) << "empty until the server answers";
-        server.pending[0]("203.0.113.5\r\n");
+        server.pendingPages[0]("203.0.113.5\r\n");
         EXPECT_EQ(publicBox(login), QStringLiteral("203.0.113.5"));
 
         // Only the latest listing's answer counts, and only an address is shown.
         login.listOwnAddresses();
         login.listOwnAddresses();
-        server.pending[2]("<html>Service Unavailable</html>");
-        server.pending[1]("198.51.100.7");
+        server.pendingPages[2]("<html>Service Unavailable</html>");
+        server.pendingPages[1]("198.51.100.7");
         EXPECT_EQ(publicBox(login), QString());
         login.listOwnAddresses();
-        server.pending[3](std::nullopt);
+        server.pendingPages[3](std::nullopt);
         EXPECT_EQ(publicBox(login), QString());
         login.listOwnAddresses();
     }
-    server.pending[4]("198.51.100.7");  // the window has gone: the answer is dropped
+    server.pendingPages[4]("198.51.100.7");  // the window has gone: the answer is dropped
 }
 
 TEST_F(LanWindowTest, TheNetworkFieldsKeepTheirRulesAndRefuseBadAddressesAndPorts) {

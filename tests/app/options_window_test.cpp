@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "cut_off_texts.h"
+#include "held_downloader.h"
 
 #include "app/curl_resource_downloader.h"
 #include "app/options/resource_files.h"
@@ -71,26 +72,6 @@ class RecordingNotifier final : public presentation::AttentionNotifier {
 public:
     void showAttention(const std::vector<std::string>& lines) override { shown.push_back(lines); }
     std::vector<std::vector<std::string>> shown;
-};
-
-// Keeps the requests; the test decides when and how each ends.
-class FakeDownloader final : public ResourceDownloader {
-public:
-    void fetchAs(const QString& fileName, const QString&, Progress progress, Done done) override {
-        requested.push_back(fileName);
-        progress_ = std::move(progress);
-        done_ = std::move(done);
-    }
-    void fetchPage(const std::string&, PageDone done) override { done(std::nullopt); }
-    std::string serverAddress() const override { return "http://127.0.0.1:25680/"; }
-    void report(qint64 received, qint64 total) { progress_(received, total); }
-    void finish(bool ok) { std::exchange(done_, {})(ok); }
-
-    std::vector<QString> requested;
-
-private:
-    Progress progress_;
-    Done done_;
 };
 
 // Every tab of the options window in turn: no text is missing or cut off.
@@ -575,7 +556,7 @@ TEST_F(OptionsTest, WithoutADownloaderEveryDownloadButtonStaysDisabled) {
 }
 
 TEST_F(OptionsTest, ADownloadShowsItsProgressAndEnablesOnlyTheButtonsOfFilesStillMissing) {
-    FakeDownloader downloader;
+    HeldDownloader downloader;
     downloader_ = &downloader;
     putDesignLibrary(true);
     const auto window = makeWindow();
@@ -609,7 +590,7 @@ TEST_F(OptionsTest, ADownloadShowsItsProgressAndEnablesOnlyTheButtonsOfFilesStil
 }
 
 TEST_F(OptionsTest, AFailedDownloadPlaysWrongsAndChangesNothingElse) {
-    FakeDownloader downloader;
+    HeldDownloader downloader;
     downloader_ = &downloader;
     const auto window = makeWindow();
     const settings::Settings before = settings_;
@@ -625,7 +606,7 @@ TEST_F(OptionsTest, AFailedDownloadPlaysWrongsAndChangesNothingElse) {
 }
 
 TEST_F(OptionsTest, ADownloadThatEndsAfterTheWindowClosedOnlyRestoresTheCursor) {
-    FakeDownloader downloader;
+    HeldDownloader downloader;
     downloader_ = &downloader;
     auto window = makeWindow();
     QTest::mouseClick(window->downloadButton("QimCards06C.dll", false), Qt::LeftButton);

@@ -11,12 +11,14 @@
 #include "storage/atomic_file.h"
 #include "support/window_tests.h"
 #include "window_fixture.h"
+#include "held_downloader.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -345,6 +347,8 @@ TEST_F(RadioTest, ChoosingTheDiskInTheOptionsChecksTheRadioAgain) {
     EXPECT_TRUE(window->radio().available());
 }
 
+// The widget's left and right buttons and the context menu's "Radio" each say what is missing,
+// and nothing else.
 TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
     auto window = programWindow();
     window->settings().radioListFromServerFirst = false;
@@ -354,14 +358,59 @@ TEST_F(RadioTest, WithoutTheRadioTheWidgetAndTheMenuSayWhatIsMissing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->radio().checking(); }, Patience));
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
     EXPECT_STREQ(window->radioWidget()->lightShown(), "GRadioB");
-    QStringList shown;
-    answerNextModal([&shown](QWidget* modal) {
-        for (const QLabel* label : modal->findChildren<QLabel*>()) shown << label->text();
+    const std::vector<std::function<void()>> asks{
+        [&] { QTest::mouseClick(window->radioWidget(), Qt::LeftButton, {}, QPoint(100, 60)); },
+        [&] { QTest::mouseClick(window->radioWidget(), Qt::RightButton, {}, QPoint(100, 60)); },
+        [&] { EXPECT_TRUE(chooseFromContextMenu(*window, QStringLiteral("Radio"))); },
+    };
+    for (std::size_t ask = 0; ask < asks.size(); ++ask) {
+        QStringList shown;
+        bool radioWindowOpened = false;
+        answerNextModal([&](QWidget* modal) {
+            radioWindowOpened = dynamic_cast<RadioWindow*>(modal) != nullptr;
+            for (const QLabel* label : modal->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) shown << label->text();
+            }
+            modal->close();
+        });
+        asks[ask]();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Can`t find QimRadio.rad + QimRadio02.dll")}) << ask;
+        EXPECT_FALSE(radioWindowOpened) << ask;
+    }
+    EXPECT_FALSE(window->radio().stream().hasStream());
+}
+
+// While the server's station list is on its way nothing is known to be missing: a click says
+// nothing, and once the list has come the radio plays.
+TEST_F(RadioTest, AClickWhileTheListIsFetchedSaysNothingMissing) {
+    installLibrary();
+    auto window = programWindow();
+    window->settings().radioListFromServerFirst = true;
+    window->settings().windowSize = 4;
+    window->show();
+    HeldDownloader web;
+    window->setResourceDownloader(&web);
+    window->startOnlineExtras();
+    ASSERT_TRUE(window->radio().checking());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(380, 250));
+    bool modalShown = false;
+    const QPointer<QTimer> watch = answerNextModal([&](QWidget* modal) {
+        modalShown = true;
         modal->close();
     });
     QTest::mouseClick(window->radioWidget(), Qt::LeftButton, {}, QPoint(100, 60));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Can`t find QimRadio.rad + QimRadio02.dll"))) << shown.join('|').toStdString();
-    EXPECT_FALSE(window->radio().stream().hasStream());
+    QTest::qWait(50);
+    EXPECT_FALSE(modalShown);
+    delete watch;
+
+    ASSERT_EQ(web.requested, std::vector<QString>{QStringLiteral("QimRadio.rad")});
+    writeShared("QimRadio.ser", stationList());
+    writeShared("QimRadio.ini", "Loop One\r\n" + server_.address() +
+                                    "one.mp3\r\nRussian Federation\r\nRRADIO_LOGO_EUROPAPLUS\r\n0\r\n30\r\n0\r\n");
+    web.finish(true);
+    ASSERT_TRUE(window->radio().available());
+    QTest::mouseClick(window->radioWidget(), Qt::LeftButton, {}, QPoint(100, 60));
+    EXPECT_TRUE(advances(window->radio().stream()));
 }
 
 }  // namespace

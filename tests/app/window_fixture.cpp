@@ -8,7 +8,9 @@
 #include "support/window_tests.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +69,27 @@ QTimer* WindowTest::answerNextModal(std::function<void(QWidget*)> answer) {
     });
     poll->start(5);
     return poll;
+}
+
+bool WindowTest::chooseFromContextMenu(QWidget& window, const QString& item, QPoint at) {
+    bool chosen = false;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [&chosen, poll, item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        poll->stop();
+        poll->deleteLater();
+        menu->close();
+        for (QAction* action : menu->actions()) {
+            if (action->text() != item || !action->isEnabled()) continue;
+            action->trigger();
+            chosen = true;
+        }
+    });
+    poll->start(5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &event);
+    return chosen;
 }
 
 void WindowTest::leaveStartScreen() {

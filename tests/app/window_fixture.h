@@ -5,6 +5,8 @@
 #include "sound/player_recording.h"
 #include "sound/song_player_recording.h"
 
+#include <QPoint>
+#include <QString>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,6 +33,9 @@ protected:
     // Runs `answer` on the next modal window that opens; the timer that watches for it
     // deletes itself once it has answered.
     static QTimer* answerNextModal(std::function<void(QWidget*)> answer);
+    // Right-clicks `window` at `at` and chooses `item` from its context menu; false when the
+    // menu has no such item or it is disabled.
+    static bool chooseFromContextMenu(QWidget& window, const QString& item, QPoint at = {300, 300});
     void leaveStartScreen();
     // Answers the next login window: a name (when it may be typed) and a password; `then`
     // answers the modal window that follows it, if any.
