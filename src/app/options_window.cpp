@@ -100,6 +100,9 @@ OptionsWindow::OptionsWindow(QWidget* parent, settings::Settings& settings, Main
     applyDesign();
     applyTexts();
     if (services_.lastTab != nullptr) tabs_->setCurrentIndex(std::clamp(*services_.lastTab, 0, TabCount - 1));
+    // The size list's choice taken once, without laying the main window out again: a saved size
+    // the screen cannot hold becomes the largest it can.
+    settings_.windowSize = windowSizes_->currentIndex() + 1;
     showGifRecordingChoice();
     enableDownloadButtons();
     drawSampleCards();

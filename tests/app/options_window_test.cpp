@@ -262,8 +262,14 @@ TEST_F(OptionsTest, TheWindowSizeListLosesTheSizesTheScreenCannotHold) {
     for (const auto& c : cases) {
         EXPECT_EQ(fittingWindowSizes(c.screen), c.entries) << c.screen.width() << "x" << c.screen.height();
     }
+    // A large window saved on a bigger screen becomes the largest this one holds, as the list
+    // shows it, and the main window is not laid out again until a size is chosen.
+    settings_.windowSize = 5;
     const auto window = makeWindow(QSize(1366, 768));
     ASSERT_EQ(window->windowSizeList()->count(), 3);
+    EXPECT_EQ(window->windowSizeList()->currentIndex(), 2);
+    EXPECT_EQ(settings_.windowSize, 3);
+    EXPECT_EQ(count("applyWindowSize"), 0);
     EXPECT_EQ(window->windowSizeList()->itemText(2), QStringLiteral("Average window 1"));
     EXPECT_EQ(window->windowSizeList()->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("990 x 650"));
     EXPECT_EQ(window->windowSizeList()->itemData(1, Qt::ToolTipRole).toString(), QString());
