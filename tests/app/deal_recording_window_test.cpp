@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 namespace torlin::app::test {
@@ -73,10 +74,20 @@ protected:
 };
 
 // Capture area 1 reads the window's own drawing, area 2 the screen where the window stands.
-class LeavingMidDeal : public DealRecordingTest, public ::testing::WithParamInterface<int> {};
+// Leaving a deal half played, to the menu or by closing the window, with either capture area.
+struct MidDealLeave {
+    int captureArea;
+    bool closeWindow;
+};
+
+void PrintTo(const MidDealLeave& way, std::ostream* out) {
+    *out << (way.closeWindow ? "closing the window" : "to the menu") << ", capture area " << way.captureArea;
+}
+
+class LeavingMidDeal : public DealRecordingTest, public ::testing::WithParamInterface<MidDealLeave> {};
 
 TEST_P(LeavingMidDeal, WritesWhatWasRecorded) {
-    startRecordedGame(GetParam());
+    startRecordedGame(GetParam().captureArea);
     EXPECT_TRUE(window_->tableScreen()->dealRecorder().running());
     ASSERT_TRUE(playByClicksUntil([&] { return window_->engine().state().Phase.is(Stage::TrickTurn); }));
     QTest::qWait(300);
@@ -85,15 +96,24 @@ TEST_P(LeavingMidDeal, WritesWhatWasRecorded) {
     answerNextModal([](QWidget* modal) {
         QTest::mouseClick(qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes), Qt::LeftButton);
     });
-    window_->exitToMenu();
-    ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
+    if (GetParam().closeWindow) {
+        ASSERT_TRUE(window_->close());
+    } else {
+        window_->exitToMenu();
+        ASSERT_EQ(window_->shownScreen(), MainWindow::Screen::Menu);
+    }
     EXPECT_FALSE(window_->tableScreen()->dealRecorder().running());
     const std::vector<fs::path> files = recordingsIn(programDir());
     ASSERT_EQ(files.size(), 1u);
     expectDealRecording(files.front(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaptureAreas, LeavingMidDeal, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingMidDeal,
+                         ::testing::Values(MidDealLeave{1, false}, MidDealLeave{2, false}, MidDealLeave{1, true}),
+                         [](const ::testing::TestParamInfo<MidDealLeave>& way) {
+                             return std::string(way.param.closeWindow ? "ClosingTheWindow" : "ToTheMenu") + "Area" +
+                                    std::to_string(way.param.captureArea);
+                         });
 
 TEST_F(DealRecordingTest, EverySummedUpDealIsSavedAndTheGameEndsWithoutAnOpenRecording) {
     startRecordedGame();
