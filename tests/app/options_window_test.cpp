@@ -315,7 +315,8 @@ TEST_F(OptionsTest, DefaultRestoresAllFourFontsAndShowsTheSelectedOne) {
     EXPECT_EQ(count("applyFonts"), 2);
 }
 
-// Each check box writes its own setting, and those with an effect on the main window call it.
+// Each check box writes its own setting, and those with an effect on the main window call it when
+// clicked, never when the window opens.
 TEST_F(OptionsTest, EveryCheckBoxWritesItsSettingAndRunsItsEffect) {
     const struct {
         Word row;
@@ -330,7 +331,14 @@ TEST_F(OptionsTest, EveryCheckBoxWritesItsSettingAndRunsItsEffect) {
                  {Word::NewButtons, &settings::Settings::newButtons, "applyNewButtons"},
                  {Word::ShowCardsAtEndOfGame, &settings::Settings::showCardsAtEndOfGame, nullptr},
                  {Word::SaveGamesAsGifs, &settings::Settings::saveGamesAsGif, nullptr}};
+    // Opening the window sets every box from its setting and runs no effect.
+    for (const auto& c : cases) settings_.*c.setting = true;
     const auto window = makeWindow();
+    for (const auto& c : cases) {
+        if (c.effect != nullptr) {
+            EXPECT_EQ(count(c.effect), 0) << c.effect;
+        }
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(wordText(c.row, 0).toStdString());
         QCheckBox* box = window->checkBox(c.row);
