@@ -124,7 +124,8 @@ protected:
             .loadBacks =
                 [this] {
                     calls_.push_back("loadBacks");
-                    return true;
+                    if (!backsLoad_) settings_.backStyle = 0;
+                    return backsLoad_;
                 },
             .applyBackground =
                 [this] {
@@ -174,6 +175,7 @@ protected:
     LanguageFlag largeFlag_;  // the small flag's function when not set
     std::function<QImage(int)> sampleCard_;
     bool facesLoad_ = true;
+    bool backsLoad_ = true;
     bool facesNeedTheirLibrary_ = false;  // styles 1..31 load only once "QimCards06A.dll" is there
     bool backgroundLoads_ = true;
     int lastTab_ = 0;
@@ -205,7 +207,7 @@ TEST_F(OptionsTest, BackStylesWithTenPicturesForceRandomAndTheOthersGiveTheFirst
     EXPECT_TRUE(settings_.alwaysOneBack);
 }
 
-TEST_F(OptionsTest, AFaceStyleWhoseLibraryIsMissingSelectsTheOwnCardsAgain) {
+TEST_F(OptionsTest, AStyleWhoseLibraryIsMissingSelectsTheOwnCardsOrBacksAgain) {
     facesLoad_ = false;
     const auto window = makeWindow();
     window->faceStyleList()->setCurrentRow(28);
@@ -215,6 +217,14 @@ TEST_F(OptionsTest, AFaceStyleWhoseLibraryIsMissingSelectsTheOwnCardsAgain) {
     window->faceStyleList()->setCurrentRow(5);
     EXPECT_EQ(settings_.faceStyle, 5);
     EXPECT_EQ(window->faceStyleList()->currentRow(), 5);
+
+    // The same for the backs: the own back again, and its choices of change.
+    backsLoad_ = false;
+    window->backStyleList()->setCurrentRow(9);
+    EXPECT_EQ(settings_.backStyle, 0);
+    EXPECT_EQ(window->backStyleList()->currentRow(), 0);
+    EXPECT_TRUE(window->backChangeChoice(0)->isEnabled());
+    EXPECT_FALSE(window->backChangeChoice(2)->isChecked());
 }
 
 TEST_F(OptionsTest, AnySizeButTheSmallWindowSwitchesGifSavingOffAndDisablesIt) {
