@@ -56,12 +56,13 @@ private:
     const QSlider* slider_;
 };
 
-}  // namespace
-
-int speedWindowDecorationMs(int speed) {
+// How often the purple title's decoration steps at a speed: it glides faster as the cards fly faster.
+int decorationMsAtSpeed(int speed) {
     constexpr std::array<int, FastestFlightSpeed> PaceBySpeed{110, 95, 80, 65, 40, 25};
     return PaceBySpeed[static_cast<std::size_t>(std::clamp(speed, SlowestFlightSpeed, FastestFlightSpeed) - 1)];
 }
+
+}  // namespace
 
 SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int speed, std::function<void(int)> changeSpeed)
     : QDialog(parent) {
@@ -79,7 +80,7 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
                                     .ribbon = "GLenta280x090",
                                     .plateWidth = 280,
                                     .text = wordText(Word::ChoiceOfSpeed, context.language).toUpper(),
-                                    .decorationIntervalMs = speedWindowDecorationMs(speed)});
+                                    .decorationIntervalMs = decorationMsAtSpeed(speed)});
     layout->addWidget(title_, 0, Qt::AlignHCenter);
 
     layout->addWidget(new QLabel(wordText(Word::SelectFlightSpeed, context.language), this));
@@ -92,7 +93,7 @@ SpeedWindow::SpeedWindow(QWidget* parent, const RecordsUiContext& context, int s
     // Set before connecting: opening the window is not a choice.
     slider_->setValue(speed);
     connect(slider_, &QSlider::valueChanged, this, [this, changeSpeed = std::move(changeSpeed)](int value) {
-        title_->setDecorationInterval(speedWindowDecorationMs(value));
+        title_->setDecorationInterval(decorationMsAtSpeed(value));
         if (changeSpeed) changeSpeed(value);
     });
     auto* scale = new QVBoxLayout;

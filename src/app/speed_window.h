@@ -15,9 +15,6 @@ namespace torlin::app {
 inline constexpr int SlowestFlightSpeed = 1;
 inline constexpr int FastestFlightSpeed = 6;
 
-// How often the purple title's decoration steps at a speed: it glides faster as the cards fly faster.
-int speedWindowDecorationMs(int speed);
-
 // The choice of the card flight speed (`SpeedWindow`). Every move of the track bar goes to
 // `changeSpeed` at once, so the flights follow while the window is open; closing it, by Ok
 // or by Escape, keeps the last choice.
